@@ -3,7 +3,8 @@
 
 #include <chrono>
 
-namespace zevovod {
+namespace zevovod
+{
 
 std::int64_t SteadyClock::NowMs() const
 {

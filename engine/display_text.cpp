@@ -3,7 +3,8 @@
 
 #include "exercise_state.h"
 
-namespace zevovod {
+namespace zevovod
+{
 
 QString AmountText(float amount, const QString& decimalSeparator)
 {
@@ -15,8 +16,8 @@ QString AmountText(float amount, const QString& decimalSeparator)
 QString ScoreText(std::int16_t successes)
 {
     const QChar sign = successes < 0 ? u'-' : u' ';
-    return sign + QString::number(successes < 0 ? -successes : successes) +
-           QStringLiteral(" / ") + QString::number(ExerciseLength);
+    return sign + QString::number(successes < 0 ? -successes : successes) + QStringLiteral(" / ") +
+           QString::number(ExerciseLength);
 }
 
 QString LevelText(std::int16_t level)

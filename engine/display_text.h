@@ -5,7 +5,8 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace zevovod {
+namespace zevovod
+{
 
 inline constexpr QStringView BravoMessage = u"Bravo !";
 inline constexpr QStringView FinishedMessage = u"Bravo ! Tu as terminé l'exercice.";

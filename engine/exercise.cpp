@@ -10,9 +10,11 @@
 #include <cmath>
 #include <utility>
 
-namespace zevovod {
+namespace zevovod
+{
 
-namespace {
+namespace
+{
 
 constexpr float LargestBelowOne = 0x1.fffffep-1f;
 
@@ -24,8 +26,7 @@ float Difference(float a, float b)
 
 } // namespace
 
-Exercise::Exercise(ExerciseView& view, Clock& clock, RandomSource& random,
-                   QString decimalSeparator)
+Exercise::Exercise(ExerciseView& view, Clock& clock, RandomSource& random, QString decimalSeparator)
     : view_(view), clock_(clock), random_(random), decimalSeparator_(std::move(decimalSeparator))
 {
 }

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace zevovod {
+namespace zevovod
+{
 
 class Clock;
 class ExerciseView;
@@ -14,8 +15,9 @@ class RandomSource;
 /// Runs the exercise on the window thread and writes every result through `ExerciseView`.
 /// The pauses process window events, so handlers may call back into it while a procedure
 /// waits; each procedure then goes on with the state those handlers left.
-class Exercise {
-public:
+class Exercise
+{
+  public:
     /// `decimalSeparator` is the one amounts are written with. The three references must
     /// outlive the exercise.
     Exercise(ExerciseView& view, Clock& clock, RandomSource& random, QString decimalSeparator);
@@ -39,7 +41,7 @@ public:
     void End();
     bool IsEnding() const { return ending_; }
 
-private:
+  private:
     void DrawNextPrice();
     void CheckPayment();
     void Pause(int seconds);

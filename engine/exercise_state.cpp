@@ -4,9 +4,11 @@
 #include <charconv>
 #include <string>
 
-namespace zevovod {
+namespace zevovod
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<double, 5> RowValues{2, 1, 0.5, 0.2, 0.1};
 

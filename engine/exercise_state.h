@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-namespace zevovod {
+namespace zevovod
+{
 
 inline constexpr std::int16_t ExerciseLength = 20; // correct payments that finish an exercise
 inline constexpr double Tolerance = 0.05;          // margin of every comparison of Total and Price

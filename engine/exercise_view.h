@@ -3,11 +3,13 @@
 
 #include <QString>
 
-namespace zevovod {
+namespace zevovod
+{
 
 /// The window operations the exercise uses; the main window provides them, tests fake them.
-class ExerciseView {
-public:
+class ExerciseView
+{
+  public:
     virtual ~ExerciseView() = default;
 
     /// Shows or hides the coin picture at `index` (0 to 9) in the purse.

@@ -3,11 +3,13 @@
 
 #include <QTime>
 
-namespace zevovod {
+namespace zevovod
+{
 
 void TimeOfDayRandom::ReseedFromTimeOfDay()
 {
-    generator_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+    generator_.seed(
+        static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
 }
 
 double TimeOfDayRandom::Next()

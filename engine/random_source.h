@@ -3,10 +3,12 @@
 
 #include <random>
 
-namespace zevovod {
+namespace zevovod
+{
 
-class RandomSource {
-public:
+class RandomSource
+{
+  public:
     virtual ~RandomSource() = default;
     /// Starts a new sequence from the current time of day.
     virtual void ReseedFromTimeOfDay() = 0;
@@ -15,12 +17,13 @@ public:
 };
 
 /// A Mersenne Twister reseeded from the milliseconds since midnight.
-class TimeOfDayRandom final : public RandomSource {
-public:
+class TimeOfDayRandom final : public RandomSource
+{
+  public:
     void ReseedFromTimeOfDay() override;
     double Next() override;
 
-private:
+  private:
     std::mt19937 generator_;
 };
 

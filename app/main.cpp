@@ -1,0 +1,21 @@
+// Starts the program: the main window on the user's regional settings, until it quits.
+#include "clock.h"
+#include "form1.h"
+#include "look.h"
+#include "random_source.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    look::PrepareApplication(app);
+
+    zevovod::SteadyClock clock;
+    zevovod::TimeOfDayRandom random;
+    Form1 form(clock, random, QLocale::system().decimalPoint());
+    QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    form.show();
+    return app.exec();
+}

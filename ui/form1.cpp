@@ -1,0 +1,150 @@
+// The main window's handlers and the operations the exercise uses.
+#include "form1.h"
+
+#include "click_label.h"
+#include "coin_picture.h"
+#include "display_text.h"
+#include "info_dialog.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+
+Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      exercise_(*this, clock, random, decimalSeparator)
+{
+    setFixedSize(716, 598);
+    BuildControls();
+    ConnectHandlers();
+    move(screen()->availableGeometry().center() - rect().center());
+    Form1Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::ConnectHandlers()
+{
+    for (int i = 0; i < zevovod::CoinCount; ++i)
+        connect(Image1[static_cast<std::size_t>(i)], &CoinPicture::clicked, this,
+                [this, i] { Image1Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { Option1Click(i); });
+    connect(Label6, &ClickLabel::clicked, this, &Form1::Label6Click);
+    connect(Label7, &ClickLabel::clicked, this, &Form1::Label7Click);
+    connect(Label9, &ClickLabel::clicked, this, &Form1::Label9Click);
+    connect(Label10, &ClickLabel::clicked, this, &Form1::Label10Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
+}
+
+void Form1::Form1Load()
+{
+    exercise_.SetLevel(1);
+    exercise_.StartExercise();
+}
+
+void Form1::Image1Click(int index)
+{
+    exercise_.AddCoin(static_cast<std::int16_t>(index));
+}
+
+void Form1::Label6Click()
+{
+    if (!dialog_) {
+        dialog_ = std::make_unique<Dialog>();
+        connect(dialog_.get(), &Dialog::dismissed, this, [this] { repaint(); });
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void Form1::Label7Click()
+{
+    Frame2->setVisible(!Frame2->isVisible());
+}
+
+void Form1::Label9Click()
+{
+    Frame2->hide();
+}
+
+void Form1::Label10Click()
+{
+    Text3->setVisible(!Text3->isVisible());
+}
+
+void Form1::Option1Click(int index)
+{
+    exercise_.SetLevel(static_cast<std::int16_t>(index + 1));
+    const std::int16_t level = exercise_.State().Level;
+    Label8->setText(zevovod::LevelText(level));
+    Frame1->setVisible(level == 2);
+    Frame2->hide();
+    Text2->setText(zevovod::ScoreText(0));
+    exercise_.StartExercise();
+}
+
+void Form1::Command1Click()
+{
+    if (exercise_.IsEnding())
+        return;
+    exercise_.End();
+    if (dialog_)
+        dialog_->hide();
+    hide();
+    emit quitRequested();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    Command1Click();
+    event->accept();
+}
+
+void Form1::SetCoinVisible(int index, bool visible)
+{
+    Image1.at(static_cast<std::size_t>(index))->setVisible(visible);
+}
+
+void Form1::SetTotalText(const QString& text)
+{
+    Text1->setText(text);
+}
+
+void Form1::SetScoreText(const QString& text)
+{
+    Text2->setText(text);
+}
+
+void Form1::SetIndexText(const QString& text)
+{
+    Text3->setText(text);
+}
+
+void Form1::SetPriceCaption(const QString& text)
+{
+    Label2->setText(text);
+}
+
+void Form1::SetMessageCaption(const QString& text)
+{
+    Label4->setText(text);
+}
+
+void Form1::ProcessEvents(int milliseconds)
+{
+    // Sleeps in the event loop until input arrives or the time is up: no busy waiting.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    connect(this, &Form1::quitRequested, &loop, &QEventLoop::quit);
+    loop.exec();
+}

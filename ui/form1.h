@@ -1,0 +1,90 @@
+// The main window: the purse, the price, the total, the score and the level choice.
+#pragma once
+
+#include "exercise.h"
+#include "exercise_view.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class ClickLabel;
+class CoinPicture;
+class Dialog;
+class OutlinedRectangle;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSvgRenderer;
+
+namespace zevovod
+{
+class Clock;
+class RandomSource;
+} // namespace zevovod
+
+class Form1 : public QWidget, public zevovod::ExerciseView
+{
+    Q_OBJECT
+  public:
+    /// Builds the window and starts a level-1 exercise. `clock` and `random` must outlive it;
+    /// amounts are written with `decimalSeparator`.
+    Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator);
+    ~Form1() override;
+
+    const zevovod::Exercise& Exercise() const { return exercise_; }
+
+    void SetCoinVisible(int index, bool visible) override;
+    void SetTotalText(const QString& text) override;
+    void SetScoreText(const QString& text) override;
+    void SetIndexText(const QString& text) override;
+    void SetPriceCaption(const QString& text) override;
+    void SetMessageCaption(const QString& text) override;
+    void ProcessEvents(int milliseconds) override;
+
+  signals:
+    /// The user asked to end the program; the exercise has stopped and the windows are hidden.
+    void quitRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ConnectHandlers();
+
+    void Form1Load();
+    void Image1Click(int index);
+    void Label6Click();
+    void Label7Click();
+    void Label9Click();
+    void Label10Click();
+    void Option1Click(int index);
+    void Command1Click();
+
+    std::array<std::unique_ptr<QSvgRenderer>, 5> coinArt_;
+    OutlinedRectangle* Shape1 = nullptr;
+    std::array<CoinPicture*, zevovod::CoinCount> Image1{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    ClickLabel* Label6 = nullptr;
+    ClickLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    ClickLabel* Label9 = nullptr;
+    ClickLabel* Label10 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    std::array<QRadioButton*, 2> Option1{};
+    QPushButton* Command1 = nullptr;
+
+    zevovod::Exercise exercise_;
+    std::unique_ptr<Dialog> dialog_;
+};

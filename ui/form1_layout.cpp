@@ -1,0 +1,185 @@
+// The main window's controls: places, sizes, contents, colours and fonts.
+#include "click_label.h"
+#include "coin_picture.h"
+#include "form1.h"
+#include "look.h"
+#include "outlined_rectangle.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+using look::Twips;
+
+namespace
+{
+
+constexpr std::array CoinArt{":/zevovod/coin_2euro.svg", ":/zevovod/coin_1euro.svg",
+                             ":/zevovod/coin_50cent.svg", ":/zevovod/coin_20cent.svg",
+                             ":/zevovod/coin_10cent.svg"};
+
+// Boxes of the five coins of a row, relative to the row's own origin.
+constexpr std::array<QRect, 5> FirstRowBoxes{
+    Twips(2460, 1800, 1020, 1020), Twips(3780, 1920, 900, 900), Twips(5100, 1920, 900, 900),
+    Twips(6420, 1920, 900, 900), Twips(7740, 2040, 780, 780)};
+constexpr std::array<QRect, 5> SecondRowBoxes{
+    Twips(240, 0, 1020, 1020), Twips(1560, 120, 900, 900), Twips(2880, 120, 900, 900),
+    Twips(4200, 120, 900, 900), Twips(5520, 240, 780, 780)};
+
+template <typename Control> Control* Place(Control* control, const QString& name, const QRect& box)
+{
+    control->setObjectName(name);
+    control->setGeometry(box);
+    return control;
+}
+
+// A transparent label whose text starts at the top left of its box.
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& box)
+{
+    auto* label = Place(new Label(text, parent), name, box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void Style(QWidget& widget, const QColor& text, const QFont& font)
+{
+    look::SetColour(widget, QPalette::WindowText, text);
+    widget.setFont(font);
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& box)
+{
+    return Place(new QLineEdit(parent), name, box);
+}
+
+QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& box)
+{
+    auto* panel = Place(new QFrame(parent), name, box);
+    look::FillBackground(*panel, look::Navy);
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+void Form1::BuildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    look::FillBackground(*this, Qt::black);
+    setFont(look::DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // Drawn controls, from back to front.
+    Shape1 = Place(new OutlinedRectangle(look::Navy, look::White, this), QStringLiteral("Shape1"),
+                   Twips(1980, 1080, 7215, 6195));
+
+    for (std::size_t kind = 0; kind < coinArt_.size(); ++kind)
+        coinArt_[kind] = std::make_unique<QSvgRenderer>(QString::fromLatin1(CoinArt[kind]));
+    for (int i = 0; i < 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Image1[k] = Place(new CoinPicture(*coinArt_[k], this), QStringLiteral("Image1(%1)").arg(i),
+                          FirstRowBoxes[k]);
+    }
+
+    const QFont times = look::DesignFont(QStringLiteral("Times New Roman"), 18);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"),
+                       QStringLiteral("Voici le contenu de ton porte-monnaie. Clique sur les "
+                                      "pièces qu'il te faut pour payer"),
+                       Twips(2220, 4320, 6795, 855));
+    Label1->setWordWrap(true);
+    Style(*Label1, look::White, times);
+
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("0 €"),
+                       Twips(7620, 4680, 1215, 615));
+    Style(*Label2, look::Yellow, look::DesignFont(QStringLiteral("Times New Roman"), 20.25, true));
+
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tu as"),
+                       Twips(4020, 5520, 1095, 495));
+    Style(*Label3, look::Lavender, look::DesignFont(QStringLiteral("Arial"), 20.25));
+
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), QString(), Twips(2220, 6480, 5655, 675));
+    Style(*Label4, QColor(0x80, 0xFF, 0x80),
+          look::DesignFont(QStringLiteral("Times New Roman"), 18, true));
+
+    // The title band: opaque, with a thin black line around yellow text.
+    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Zevovod"),
+                       Twips(2040, 1140, 7095, 555));
+    look::FillBackground(*Label5, look::Periwinkle);
+    look::SetColour(*Label5, QPalette::WindowText, Qt::black);
+    look::SetColour(*Label5, QPalette::BrightText, look::Yellow);
+    Label5->setForegroundRole(QPalette::BrightText);
+    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label5->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
+
+    const QFont comic = look::DesignFont(QStringLiteral("Comic Sans MS"), 14.25);
+    Label6 = MakeLabel<ClickLabel>(this, QStringLiteral("Label6"), QStringLiteral("Info"),
+                                   Twips(8340, 1200, 735, 435));
+    Style(*Label6, look::Yellow, comic);
+    Label7 = MakeLabel<ClickLabel>(this, QStringLiteral("Label7"), QStringLiteral("Niveau"),
+                                   Twips(6420, 1200, 1275, 375));
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Style(*Label7, look::White, comic);
+    Label8 =
+        MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("1"), Twips(7800, 1200, 315, 375));
+    Style(*Label8, look::White, comic);
+    // A click area with black text on the black window: nothing shows.
+    Label10 = MakeLabel<ClickLabel>(this, QStringLiteral("Label10"), QStringLiteral("Label10"),
+                                    Twips(60, 0, 1215, 1155));
+    look::SetColour(*Label10, QPalette::WindowText, Qt::black);
+
+    // Text boxes, panels and the button lie above every drawn control.
+    Text1 = MakeTextBox(this, QStringLiteral("Text1"), Twips(5340, 5520, 1455, 525));
+    look::SetColour(*Text1, QPalette::Base, look::Lavender);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFont(look::DesignFont(QStringLiteral("Arial"), 20.25, true));
+
+    Text2 = MakeTextBox(this, QStringLiteral("Text2"), Twips(7800, 5760, 1215, 495));
+    Text2->setFrame(false);
+    look::SetColour(*Text2, QPalette::Base, look::Navy);
+    look::SetColour(*Text2, QPalette::Text, QColor(0x00, 0xFF, 0x00));
+    Text2->setFont(look::DesignFont(QStringLiteral("MS Sans Serif"), 13.5));
+
+    Text3 = MakeTextBox(this, QStringLiteral("Text3"), Twips(420, 1680, 675, 375));
+    Text3->setText(QStringLiteral("Text3"));
+    Text3->hide();
+
+    Frame2 = MakePanel(this, QStringLiteral("Frame2"), Twips(6360, 1680, 1335, 1155));
+    Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    const std::array<QString, 2> levels{QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2")};
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Option1[k] =
+            Place(new QRadioButton(levels[k], Frame2), QStringLiteral("Option1(%1)").arg(i),
+                  Twips(120, 180 + 300 * i, 1095, 315));
+        look::FillBackground(*Option1[k], look::Navy);
+        look::SetColour(*Option1[k], QPalette::WindowText, look::Yellow);
+    }
+    Option1[0]->setChecked(true);
+    Label9 = MakeLabel<ClickLabel>(Frame2, QStringLiteral("Label9"), QStringLiteral("Fermer"),
+                                   Twips(420, 840, 555, 255));
+    look::SetColour(*Label9, QPalette::WindowText, look::Yellow);
+
+    Frame1 = MakePanel(this, QStringLiteral("Frame1"), Twips(2220, 3000, 6615, 1215));
+    for (int i = 5; i < zevovod::CoinCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Image1[k] = Place(new CoinPicture(*coinArt_[k - 5], Frame1),
+                          QStringLiteral("Image1(%1)").arg(i), SecondRowBoxes[k - 5]);
+    }
+
+    Command1 =
+        Place(new QPushButton(this), QStringLiteral("Command1"), Twips(8100, 6420, 915, 675));
+    Command1->setIcon(QIcon(QStringLiteral(":/zevovod/exit.svg")));
+    Command1->setIconSize(QSize(32, 32));
+    look::SetColour(*Command1, QPalette::Button, look::Periwinkle);
+    Command1->setFont(look::DesignFont(QStringLiteral("Arial"), 12, true));
+
+    // Labels, pictures and the panels take no keyboard focus; the rest in this order.
+    setTabOrder(Command1, Text1);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Option1[0]);
+    setTabOrder(Option1[0], Option1[1]);
+    setTabOrder(Option1[1], Text3);
+    Command1->setFocus();
+}

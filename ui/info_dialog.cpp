@@ -1,0 +1,46 @@
+// The small information window with the program's credit line.
+#include "info_dialog.h"
+
+#include "look.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+using look::Twips;
+
+Dialog::Dialog()
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(Twips(0, 0, 5475, 1545).size());
+    look::FillBackground(*this, QColor(0xE0, 0xE0, 0xE0));
+
+    credit_ = new QLabel(QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un prix "
+                                        "avec des pièces en euros.")
+                             .arg(QStringLiteral(ZEVOVOD_VERSION)),
+                         this);
+    credit_->setObjectName(QStringLiteral("Credit"));
+    credit_->setGeometry(Twips(120, 120, 5235, 690));
+    credit_->setAlignment(Qt::AlignCenter);
+    credit_->setWordWrap(true);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(Twips(2100, 900, 1215, 375));
+    look::SetColour(*OKButton, QPalette::Button, QColor(0xFF, 0x80, 0xFF));
+    OKButton->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 9.75));
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButtonClick);
+
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void Dialog::OKButtonClick()
+{
+    hide();
+    emit dismissed();
+}

@@ -1,0 +1,42 @@
+// The window's units, fonts and colours, and the application-wide look.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+class QApplication;
+class QWidget;
+
+namespace look
+{
+
+inline constexpr int TwipsPerPixel = 15;
+
+/// A box given in twips (1/1440 inch), in logical pixels at 96 dots per inch.
+constexpr QRect Twips(int left, int top, int width, int height)
+{
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+            height / TwipsPerPixel};
+}
+
+inline const QColor Navy{0x00, 0x00, 0x80};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor Periwinkle{0x80, 0x80, 0xFF};
+inline const QColor Lavender{0xC0, 0xC0, 0xFF};
+
+/// `family` at `points` (as designed at 96 dots per inch), so text keeps its size in pixels.
+QFont DesignFont(const QString& family, qreal points, bool bold = false);
+
+/// Sets the colour of `role` in `widget`'s palette.
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+
+/// Fills `widget`'s background with `colour`.
+void FillBackground(QWidget& widget, const QColor& colour);
+
+/// The style, font stand-ins and icon shared by every window of the program.
+void PrepareApplication(QApplication& app);
+
+} // namespace look
