@@ -2,7 +2,7 @@
 # Both install whatever Debian packages the machine lacks first.
 WERROR ?= OFF
 
-.PHONY: all deps build run test build-sanitize test-sanitize clean
+.PHONY: all deps build run test build-sanitize test-sanitize bench package clean
 
 all: build
 
@@ -25,6 +25,12 @@ build-sanitize: deps
 
 test-sanitize: build-sanitize
 	ctest --preset sanitize
+
+bench: build
+	@bench/run
+
+package: build
+	@cmake --build --preset default --target package
 
 clean:
 	rm -rf build build-sanitize

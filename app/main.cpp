@@ -1,5 +1,6 @@
 // Starts the program: the main window on the user's regional settings, until it quits.
 #include "clock.h"
+#include "display_check.h"
 #include "form1.h"
 #include "look.h"
 #include "random_source.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    BeginDisplayCheck();
     QApplication app(argc, argv);
+    EndDisplayCheck();
     look::PrepareApplication(app);
 
     zevovod::SteadyClock clock;
