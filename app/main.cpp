@@ -4,9 +4,9 @@
 #include "form1.h"
 #include "look.h"
 #include "random_source.h"
+#include "regional_settings.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 
     zevovod::SteadyClock clock;
     zevovod::TimeOfDayRandom random;
-    Form1 form(clock, random, QLocale::system().decimalPoint());
+    Form1 form(clock, random, DecimalSeparator());
     QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
     form.show();
     return app.exec();

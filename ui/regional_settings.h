@@ -1,0 +1,9 @@
+// What the program takes from the user's regional settings.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+/// The decimal separator amounts are written with under `locale`; a point when the locale
+/// gives none.
+QString DecimalSeparator(const QLocale& locale = QLocale::system());
