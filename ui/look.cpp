@@ -27,7 +27,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 
 void FillBackground(QWidget& widget, const QColor& colour)
 {
-    SetColour(widget, QPalette::Window, colour);
+    SetColour(widget, widget.backgroundRole(), colour);
     widget.setAutoFillBackground(true);
 }
 
