@@ -1,0 +1,78 @@
+// The texts the exercise writes: amounts, score, level and its three messages.
+#include "display_text.h"
+
+#include <QTest>
+
+using namespace zevovod;
+
+class DisplayTextTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void amount_data()
+    {
+        QTest::addColumn<float>("amount");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.7 with a comma") << 0.7f << "," << QStringLiteral("0,70 €");
+        QTest::newRow("2.5 with a comma") << 2.5f << "," << QStringLiteral("2,50 €");
+        QTest::newRow("7.5 with a comma") << 7.5f << "," << QStringLiteral("7,50 €");
+        QTest::newRow("0.1 with a comma") << 0.1f << "," << QStringLiteral("0,10 €");
+        QTest::newRow("zero") << 0.0f << "," << QStringLiteral("0,00 €");
+        QTest::newRow("sum of 0.1 and 0.2") << 0.1f + 0.2f << "," << QStringLiteral("0,30 €");
+        QTest::newRow("sum of 2, 0.2 and 0.1")
+            << 2.0f + 0.2f + 0.1f << "," << QStringLiteral("2,30 €");
+        QTest::newRow("3.8 with a point") << 3.8f << "." << QStringLiteral("3.80 €");
+        QTest::newRow("2.3 with a long separator") << 2.3f << " et " << QStringLiteral("2 et 30 €");
+    }
+    void amount()
+    {
+        QFETCH(float, amount);
+        QFETCH(QString, separator);
+        QFETCH(QString, text);
+        QCOMPARE(AmountText(amount, separator), text);
+    }
+
+    void euroSignFollowsASpace()
+    {
+        const QString text = AmountText(1.0f, QStringLiteral(","));
+        QCOMPARE(text.right(2), QStringLiteral(" €"));
+        QCOMPARE(text.back().unicode(), char16_t{0x20AC});
+    }
+
+    void score_data()
+    {
+        QTest::addColumn<int>("successes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << " 0 / 20";
+        QTest::newRow("one") << 1 << " 1 / 20";
+        QTest::newRow("two digits") << 19 << " 19 / 20";
+        QTest::newRow("all") << 20 << " 20 / 20";
+    }
+    void score()
+    {
+        QFETCH(int, successes);
+        QFETCH(QString, text);
+        QCOMPARE(ScoreText(static_cast<std::int16_t>(successes)), text);
+    }
+
+    void levelAndIndexHaveNoPadding()
+    {
+        QCOMPARE(LevelText(1), QStringLiteral("1"));
+        QCOMPARE(LevelText(2), QStringLiteral("2"));
+        QCOMPARE(IndexText(7), QStringLiteral("7"));
+        QCOMPARE(IndexText(76), QStringLiteral("76"));
+    }
+
+    void messages()
+    {
+        QCOMPARE(BravoMessage.toString(), QStringLiteral("Bravo !"));
+        QCOMPARE(FinishedMessage.toString(),
+                 QStringView(u"Bravo ! Tu as termin\u00E9 l'exercice.").toString());
+        QCOMPARE(TryAgainMessage.toString(), QStringLiteral("Essaie autrement."));
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayTextTest)
+#include "tst_display_text.moc"
