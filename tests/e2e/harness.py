@@ -1,0 +1,276 @@
+"""Runs the real program on a private Xvfb for the end-to-end tests: its window, clicks, pixels,
+verdicts, and the clean-up of every process a test starts, however the test ends."""
+
+import ctypes
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import x11_window
+
+SCREEN = (1024, 768)
+WINDOW_SIZE = (716, 598)
+
+NAVY = (0x00, 0x00, 0x80)
+YELLOW = (0xFF, 0xFF, 0x00)
+MESSAGE_GREEN = (0x80, 0xFF, 0x80)
+
+# Boxes (x, y, w, h) in window coordinates.
+COINS = [(164, 120, 68, 68), (252, 128, 60, 60), (340, 128, 60, 60), (428, 128, 60, 60),
+         (516, 136, 52, 52)]
+PRICE_LABEL = (508, 312, 81, 41)  # Label2
+MESSAGE_LABEL = (148, 432, 377, 45)  # Label4
+QUIT_BUTTON = (540, 428, 61, 45)  # Command1
+
+SANITIZED = os.environ.get("ZEVOVOD_E2E_SANITIZED") == "1"
+# How long a reaction the user should see at once may take: quitting, failing to start.
+PROMPT_S = 1.5 if SANITIZED else 1.0
+# How long the process may take to end after the quit click: the sanitizer build looks for leaks
+# as it ends, which takes more than a second on a loaded machine.
+EXIT_S = 10.0 if SANITIZED else PROMPT_S
+# Deadlines for what should happen soon; they only matter when something is broken.
+PATIENCE_S = 30.0
+
+# The message Label4 shows for each verdict, told apart by the width of its text.
+BRAVO = "Bravo !"
+TRY_AGAIN = "Essaie autrement."
+_MESSAGE_WIDTHS = {BRAVO: range(50, 100), TRY_AGAIN: range(140, 220)}  # 72 and 178 here
+
+_PR_SET_PDEATHSIG = 1
+
+
+class Failure(Exception):
+    """A check of the test failed."""
+
+
+class Inconclusive(Exception):
+    """The machine was too slow for this run to show anything."""
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=PATIENCE_S, interval=0.02):
+    """Polls `probe` until it returns a true value, which it returns; fails after `timeout`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def centre(box):
+    x, y, w, h = box
+    return (x + w // 2, y + h // 2)
+
+
+def _die_with_parent():
+    # A test killed by CTest's timeout must not leave its Xvfb or its program behind.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def clean_environment(**settings):
+    """The test's environment without display, locale or Qt settings of the machine, plus
+    `settings`."""
+    env = {
+        k: v
+        for k, v in os.environ.items()
+        if not k.startswith(("QT_", "LC_", "DISPLAY", "WAYLAND_", "XDG_SESSION"))
+        and k not in ("LANG", "LANGUAGE")
+    }
+    env["LANG"] = "C.UTF-8"
+    env.update(settings)
+    return env
+
+
+def run_test(body):
+    """Runs `body(program, *arguments)` from the command line: status 0 when it passes, 1 when a
+    check fails, 77 (a skip for CTest) when every attempt was inconclusive."""
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, lambda number, _: sys.exit(128 + number))
+    try:
+        body(*sys.argv[1:])
+    except Failure as failure:
+        print(f"FAIL: {failure}", flush=True)
+        sys.exit(1)
+    except Inconclusive as reason:
+        print(f"SKIP: {reason}", flush=True)
+        sys.exit(77)
+    print("PASS", flush=True)
+
+
+class Session:
+    """A private Xvfb with no window manager, and at most one copy of the program on it. Leaving
+    the `with` block kills both."""
+
+    def __init__(self, program):
+        self.program = program
+        self.display = None
+        self.process = None
+        self._xvfb = None
+        self._dir = tempfile.TemporaryDirectory(prefix="zevovod-e2e-")
+        self._program_log = os.path.join(self._dir.name, "program.log")
+
+    def __enter__(self):
+        try:
+            self._start_xvfb()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        for process in (self.process, self._xvfb):
+            if process is not None and process.poll() is None:
+                process.kill()
+            if process is not None:
+                process.wait()
+        if kind is not None and kind not in (Inconclusive, SystemExit):
+            self._print_log("program", self._program_log)
+            self._print_log("Xvfb", os.path.join(self._dir.name, "xvfb.log"))
+        self._dir.cleanup()
+        return False
+
+    @staticmethod
+    def _print_log(name, path):
+        if os.path.exists(path):
+            with open(path, errors="replace") as log:
+                text = log.read().strip()
+            if text:
+                print(f"--- {name} output ---\n{text}", flush=True)
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        with open(os.path.join(self._dir.name, "xvfb.log"), "w") as log:
+            self._xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + PATIENCE_S
+        with os.fdopen(read_end, "rb", buffering=0) as pipe:
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([pipe], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = pipe.read(16) if ready else b""
+                check(chunk, "Xvfb did not report its display number")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+
+    def environment(self, **settings):
+        runtime = os.path.join(self._dir.name, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        return clean_environment(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, **settings)
+
+    def start(self, **settings):
+        """Starts the program with the environment `settings` on top of a clean one."""
+        with open(self._program_log, "a") as log:
+            self.process = subprocess.Popen([self.program], env=self.environment(**settings),
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                            preexec_fn=_die_with_parent)
+        return self.process
+
+    def tool(self, *command):
+        """Runs an X11 command-line tool on the session's display and returns its output."""
+        done = subprocess.run(command, env=self.environment(), capture_output=True, text=True,
+                              timeout=PATIENCE_S)
+        return done.stdout if done.returncode == 0 else None
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def main_window(self):
+        """The program's visible window, once mapped."""
+
+        def find():
+            check(self.alive(), f"the program ended with status {self.process.returncode}")
+            found = self.tool("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid))
+            return found.split()[0] if found else None
+
+        return wait_for("the window to map", find, interval=0.05)
+
+    def geometry(self, window):
+        """The window's (x, y, width, height) on the screen, from xwininfo."""
+        info = self.tool("xwininfo", "-id", window)
+        check(info, "xwininfo could not read the window")
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                               "Width", "Height"))
+
+    def click(self, window, point):
+        """A left click at `point` in window coordinates."""
+        x, y = point
+        check(self.tool("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
+              is not None, "xdotool could not click")
+
+    def grab(self, window):
+        return x11_window.grab(self.display, window)
+
+    def wait_for_picture(self, window, what, predicate, timeout=PATIENCE_S):
+        """Grabs the window until `predicate(pixels)` holds, and returns those pixels."""
+
+        def probe():
+            pixels = self.grab(window)
+            return pixels if predicate(pixels) else None
+
+        return wait_for(what, probe, timeout)
+
+    def wait_until_drawn(self, window):
+        """Waits for the first paint: the whole purse on the navy play area."""
+        self.wait_for_picture(window, "the purse to be drawn", purse_full)
+
+    def quit(self, window):
+        """Clicks the quit button and checks that the program ends at once with status 0: its
+        window destroyed within PROMPT_S, the process gone within EXIT_S. Returns when the click
+        was sent and when the window was gone."""
+        clicked_at = time.monotonic()
+        self.click(window, centre(QUIT_BUTTON))
+        wait_for("the window to be destroyed",
+                 lambda: not x11_window.exists(self.display, window), interval=0.01)
+        gone_at = time.monotonic()
+        try:
+            status = self.process.wait(timeout=PATIENCE_S)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program still ran {PATIENCE_S:.0f} s after the quit click")
+        ended_at = time.monotonic()
+        check(status == 0, f"the program ended with status {status}")
+        check(gone_at - clicked_at <= PROMPT_S,
+              f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
+        check(ended_at - clicked_at <= EXIT_S,
+              f"the process ended {ended_at - clicked_at:.2f} s after the quit click")
+        return clicked_at, gone_at
+
+
+def coin_shown(pixels, index):
+    return pixels.share(COINS[index], NAVY) < 0.5
+
+
+def coin_gone(pixels, index):
+    return pixels.share(COINS[index], NAVY) > 0.98
+
+
+def purse_full(pixels):
+    return all(coin_shown(pixels, i) for i in range(len(COINS)))
+
+
+def verdict(pixels):
+    """The message of the verdict on show (BRAVO or TRY_AGAIN), or None when there is none."""
+    columns = pixels.columns_with(MESSAGE_LABEL, MESSAGE_GREEN)
+    if not columns:
+        return None
+    width = columns[-1] - columns[0] + 1
+    for message, widths in _MESSAGE_WIDTHS.items():
+        if width in widths:
+            return message
+    raise Failure(f"Label4 shows a message {width} pixels wide, neither of the verdicts")

@@ -1,0 +1,107 @@
+"""Asks a local X server about one window: its pixels (core GetImage request) and whether it still
+exists. Standard library only."""
+
+import socket
+import struct
+
+_GET_GEOMETRY = 14
+_GET_IMAGE = 73
+_Z_PIXMAP = 2
+_LSB_FIRST = 0
+
+
+class Pixels:
+    """An RGB picture: `at(x, y)` gives an (r, g, b) tuple."""
+
+    def __init__(self, width, height, bgrx):
+        self.width = width
+        self.height = height
+        self._bgrx = bgrx
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 4
+        b, g, r = self._bgrx[i : i + 3]
+        return (r, g, b)
+
+    def count(self, box, colour):
+        """How many pixels of `box` (x, y, w, h) are exactly `colour`."""
+        x0, y0, w, h = box
+        return sum(self.at(x, y) == colour for y in range(y0, y0 + h) for x in range(x0, x0 + w))
+
+    def share(self, box, colour):
+        """The fraction of `box` that is exactly `colour`."""
+        return self.count(box, colour) / (box[2] * box[3])
+
+    def columns_with(self, box, colour):
+        """The x coordinates inside `box` holding at least one pixel of `colour`."""
+        x0, y0, w, h = box
+        return [x for x in range(x0, x0 + w)
+                if any(self.at(x, y) == colour for y in range(y0, y0 + h))]
+
+
+def _receive(sock, size):
+    data = bytearray()
+    while len(data) < size:
+        chunk = sock.recv(size - len(data))
+        if not chunk:
+            raise ConnectionError("the X server closed the connection")
+        data += chunk
+    return bytes(data)
+
+
+def _connect(display):
+    """An open connection to `display` (":N") and the server's setup data."""
+    number = display.lstrip(":").split(".")[0]
+    sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        sock.connect(f"/tmp/.X11-unix/X{number}")
+        sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
+        status, _, _, _, length = struct.unpack("<BBHHH", _receive(sock, 8))
+        setup = _receive(sock, length * 4)
+        if status != 1:
+            raise ConnectionError(f"the X server refused the connection: {setup!r}")
+    except BaseException:
+        sock.close()
+        raise
+    return sock, setup
+
+
+def _geometry(sock, window):
+    """The window's (width, height), or None when no such window exists."""
+    sock.sendall(struct.pack("<BxHI", _GET_GEOMETRY, 2, int(window)))
+    reply = _receive(sock, 32)
+    return struct.unpack_from("<HH", reply, 16) if reply[0] == 1 else None
+
+
+def exists(display, window):
+    sock, _ = _connect(display)
+    with sock:
+        return _geometry(sock, window) is not None
+
+
+def grab(display, window):
+    """The pixels of `window` (an id) on `display`; the window must be mapped.
+
+    Only the layout of a 24-bit Xvfb screen on a little-endian machine is supported: 32 bits per
+    pixel, least significant byte first."""
+    sock, setup = _connect(display)
+    with sock:
+        vendor_length = struct.unpack_from("<H", setup, 16)[0]
+        format_count, byte_order = struct.unpack_from("<BB", setup, 21)
+        formats_at = 32 + (vendor_length + 3) // 4 * 4
+        bits_per_pixel = dict(struct.unpack_from("<BB", setup, formats_at + 8 * i)
+                              for i in range(format_count))
+
+        size = _geometry(sock, window)
+        if size is None:
+            raise RuntimeError(f"no window {window}")
+        sock.sendall(struct.pack("<BBHIhhHHI", _GET_IMAGE, _Z_PIXMAP, 5, int(window), 0, 0,
+                                 *size, 0xFFFFFFFF))
+        reply = _receive(sock, 32)
+        if reply[0] != 1:
+            raise RuntimeError(f"GetImage failed with X error {reply[1]}")
+        depth = reply[1]
+        data = _receive(sock, struct.unpack_from("<I", reply, 4)[0] * 4)
+        if bits_per_pixel.get(depth) != 32 or byte_order != _LSB_FIRST:
+            raise RuntimeError(f"unsupported pixel layout: depth {depth}, {bits_per_pixel}")
+        return Pixels(*size, data)
