@@ -1,10 +1,12 @@
 // The main window's handlers and the operations the exercise uses.
 #include "form1.h"
 
+#include "accessible_factory.h"
 #include "click_label.h"
 #include "coin_picture.h"
 #include "display_text.h"
 #include "info_dialog.h"
+#include "label_accessible.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -21,8 +23,10 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       exercise_(*this, clock, random, decimalSeparator)
 {
+    InstallAccessibleFactory();
     setFixedSize(716, 598);
     BuildControls();
+    NameControls();
     ConnectHandlers();
     move(screen()->availableGeometry().center() - rect().center());
     Form1Load();
@@ -86,7 +90,7 @@ void Form1::Option1Click(int index)
 {
     exercise_.SetLevel(static_cast<std::int16_t>(index + 1));
     const std::int16_t level = exercise_.State().Level;
-    Label8->setText(zevovod::LevelText(level));
+    SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
     Frame2->hide();
     Text2->setText(zevovod::ScoreText(0));
@@ -132,12 +136,12 @@ void Form1::SetIndexText(const QString& text)
 
 void Form1::SetPriceCaption(const QString& text)
 {
-    Label2->setText(text);
+    SetAnnouncedText(*Label2, text);
 }
 
 void Form1::SetMessageCaption(const QString& text)
 {
-    Label4->setText(text);
+    SetAnnouncedText(*Label4, text);
 }
 
 void Form1::ProcessEvents(int milliseconds)

@@ -53,6 +53,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
 
   private:
     void BuildControls();
+    void NameControls();
     void ConnectHandlers();
 
     void Form1Load();

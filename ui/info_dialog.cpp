@@ -15,6 +15,7 @@ Dialog::Dialog()
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Info"));
+    setAccessibleDescription(QStringLiteral("Informations sur le programme."));
     setFixedSize(Twips(0, 0, 5475, 1545).size());
     look::FillBackground(*this, QColor(0xE0, 0xE0, 0xE0));
 
@@ -29,6 +30,7 @@ Dialog::Dialog()
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setAccessibleDescription(QStringLiteral("Ferme la fenêtre d'information."));
     OKButton->setGeometry(Twips(2100, 900, 1215, 375));
     look::SetColour(*OKButton, QPalette::Button, QColor(0xFF, 0x80, 0xFF));
     OKButton->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 9.75));

@@ -1,0 +1,393 @@
+// The windows as assistive technology sees them through QAccessible: each control's role, French
+// name and description, the press actions of coins and clickable labels, and the announcement of
+// every change of the price, the total, the score, the message and the level.
+#include "fake_clock.h"
+#include "fake_random.h"
+#include "form1.h"
+#include "look.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+namespace
+{
+
+// A text change that assistive technology was told about.
+struct Announcement {
+    QPointer<QObject> control;
+    QString newText;
+};
+
+std::vector<Announcement> announcements;
+
+void Record(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextUpdated:
+        announcements.push_back(
+            {event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+        break;
+    case QAccessible::TextInserted:
+        announcements.push_back(
+            {event->object(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+        break;
+    case QAccessible::NameChanged:
+        announcements.push_back(
+            {event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+        break;
+    default:
+        break;
+    }
+}
+
+QString Announced(const QObject* control)
+{
+    QStringList texts;
+    for (const Announcement& a : announcements) {
+        if (a.control == control)
+            texts << QLatin1Char('"') + a.newText + QLatin1Char('"');
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+// Level-1 draw indices: 1 draws 0,10 €, 31 draws 3,80 €. Level 2: 75 draws 7,50 €.
+constexpr int Price010 = 1;
+constexpr int Price380 = 31;
+constexpr int Price750 = 75;
+
+// The main window whose pauses take no real time.
+class QuickForm1 final : public Form1
+{
+  public:
+    QuickForm1(FakeClock& clock, FakeRandom& random)
+        : Form1(clock, random, QStringLiteral(",")), clock_(clock)
+    {
+    }
+
+    void ProcessEvents(int milliseconds) override
+    {
+        Form1::ProcessEvents(0);
+        clock_.Advance(milliseconds);
+    }
+
+  private:
+    FakeClock& clock_;
+};
+
+struct Window {
+    /// A shown main window whose level-1 draws choose `draws` in turn.
+    explicit Window(const QList<int>& draws = {Price380}) : random(Scripted(draws))
+    {
+        form.show();
+        announcements.clear();
+    }
+
+    QWidget* Control(const QString& name) const
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name)
+                return window;
+            if (auto* control = window->findChild<QWidget*>(name))
+                return control;
+        }
+        return nullptr;
+    }
+
+    /// Runs `control`'s first accessible action (press, or toggle for a level choice), as a
+    /// screen reader does, and lets the window handle it.
+    void Press(const QString& name) const
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Control(name));
+        QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+        QVERIFY2(actions && !actions->actionNames().isEmpty(), qPrintable(name));
+        actions->doAction(actions->actionNames().constFirst());
+        if (qobject_cast<QAbstractButton*>(Control(name)))
+            QTest::qWait(200); // longer than a button's animated click
+        else
+            QCoreApplication::processEvents();
+    }
+
+    QString Total() const { return static_cast<QLineEdit*>(Control("Text1"))->text(); }
+
+    FakeClock clock{1'000'000};
+    FakeRandom random;
+    QuickForm1 form{clock, random};
+
+  private:
+    static FakeRandom Scripted(const QList<int>& draws)
+    {
+        FakeRandom random(7);
+        for (const int index : draws)
+            random.ScriptIndex(index, zevovod::DrawRange(1));
+        return random;
+    }
+};
+
+QString TextOf(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return static_cast<const QLineEdit*>(control)->text();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void pressingACoinPaysIt_data();
+    void pressingACoinPaysIt();
+    void pressingAnAbsentCoinDoesNothing_data();
+    void pressingAnAbsentCoinDoesNothing();
+    void pressingAClickableLabel_data();
+    void pressingAClickableLabel();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+};
+
+void TestAccessibility::initTestCase()
+{
+    // As when a screen reader runs: Qt sends its accessibility events, here to Record.
+    QAccessible::installUpdateHandler(Record);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccessibility::controlsAreNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString firstRow = QStringLiteral("Porte-monnaie, première rangée.");
+    const QString secondRow = QStringLiteral("Porte-monnaie, deuxième rangée.");
+    const QStringList coins{"pièce de 2 euros", "pièce de 1 euro", "pièce de 50 centimes",
+                            "pièce de 20 centimes", "pièce de 10 centimes"};
+    for (int i = 0; i < 10; ++i) {
+        const QString coin = QStringLiteral("Image1(%1)").arg(i);
+        QTest::addRow("%s", qPrintable(coin))
+            << coin << QAccessible::Button << coins[i % 5] << (i < 5 ? firstRow : secondRow);
+    }
+    QTest::newRow("main window") << "Form1" << QAccessible::Window << "Zevovod"
+                                 << "";
+    QTest::newRow("instruction")
+        << "Label1" << QAccessible::StaticText
+        << "Voici le contenu de ton porte-monnaie. Clique sur les pièces qu'il te faut pour payer"
+        << "";
+    QTest::newRow("price") << "Label2" << QAccessible::StaticText << "prix à payer"
+                           << "";
+    QTest::newRow("you have") << "Label3" << QAccessible::StaticText << "Tu as"
+                              << "";
+    QTest::newRow("message") << "Label4" << QAccessible::StaticText << "message"
+                             << "";
+    QTest::newRow("title") << "Label5" << QAccessible::StaticText << " Zevovod"
+                           << "";
+    QTest::newRow("info") << "Label6" << QAccessible::Button << "Info"
+                          << "Ouvre la fenêtre d'information.";
+    QTest::newRow("level choice") << "Label7" << QAccessible::Button << "choisir le niveau"
+                                  << "Ouvre ou ferme le choix du niveau.";
+    QTest::newRow("level") << "Label8" << QAccessible::StaticText << "niveau actuel"
+                           << "";
+    QTest::newRow("close levels") << "Label9" << QAccessible::Button << "Fermer"
+                                  << "Ferme le choix du niveau.";
+    QTest::newRow("teacher's corner")
+        << "Label10" << QAccessible::Button << "afficher le numéro du prix"
+        << "Pour l'enseignant : montre ou cache le numéro du prix dans la table.";
+    QTest::newRow("total") << "Text1" << QAccessible::EditableText << "total payé"
+                           << "Ce que tu as déjà donné.";
+    QTest::newRow("score") << "Text2" << QAccessible::EditableText << "score"
+                           << "Prix bien payés, sur 20.";
+    QTest::newRow("price number") << "Text3" << QAccessible::EditableText << "numéro du prix"
+                                  << "Pour l'enseignant : le numéro du prix dans la table.";
+    QTest::newRow("second row") << "Frame1" << QAccessible::Border << "deuxième rangée de pièces"
+                                << "";
+    QTest::newRow("level panel") << "Frame2" << QAccessible::Border << "choix du niveau"
+                                 << "";
+    QTest::newRow("level 1") << "Option1(0)" << QAccessible::RadioButton << "Niveau 1"
+                             << "";
+    QTest::newRow("level 2") << "Option1(1)" << QAccessible::RadioButton << "Niveau 2"
+                             << "";
+    QTest::newRow("quit") << "Command1" << QAccessible::Button << "Quitter"
+                          << "Ferme le programme.";
+    QTest::newRow("info window") << "Dialog" << QAccessible::Dialog << "Info"
+                                 << "Informations sur le programme.";
+    QTest::newRow("credit") << "Credit" << QAccessible::StaticText
+                            << "Zevovod " ZEVOVOD_VERSION " : un exercice pour apprendre à payer "
+                               "un prix avec des pièces en euros."
+                            << "";
+    QTest::newRow("OK") << "OKButton" << QAccessible::Button << "OK"
+                        << "Ferme la fenêtre d'information.";
+}
+
+void TestAccessibility::controlsAreNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    const Window window;
+    window.Press(QStringLiteral("Label6")); // makes the info window
+    QWidget* widget = window.Control(control);
+    QVERIFY(widget);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(face->role(), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+
+    if (role == QAccessible::Button) {
+        QVERIFY(face->actionInterface());
+        QCOMPARE(face->actionInterface()->actionNames().value(0),
+                 QAccessibleActionInterface::pressAction());
+    }
+    // What a label or a text box says is there to read, whatever its name.
+    if (role == QAccessible::StaticText || role == QAccessible::EditableText) {
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), TextOf(widget));
+    }
+}
+
+void TestAccessibility::pressingACoinPaysIt_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("coin");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("2 euros") << 1 << 0 << "2,00 €";
+    QTest::newRow("10 centimes") << 1 << 4 << "0,10 €";
+    QTest::newRow("second row, 50 centimes") << 2 << 7 << "0,50 €";
+}
+
+void TestAccessibility::pressingACoinPaysIt()
+{
+    QFETCH(int, level);
+    QFETCH(int, coin);
+    QFETCH(QString, total);
+
+    Window window;
+    if (level == 2) {
+        window.random.ScriptIndex(Price750, zevovod::DrawRange(2));
+        window.Press(QStringLiteral("Label7"));
+        window.Press(QStringLiteral("Option1(1)"));
+    }
+    const QString name = QStringLiteral("Image1(%1)").arg(coin);
+    QVERIFY(window.Control(name)->isVisible());
+    QCOMPARE(window.Total(), QString());
+
+    window.Press(name);
+    QTRY_COMPARE(window.Total(), total);
+    QVERIFY(!window.Control(name)->isVisible());
+}
+
+void TestAccessibility::pressingAnAbsentCoinDoesNothing_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("a coin already given") << QStringList{"Image1(1)", "Image1(1)"} << "1,00 €";
+    QTest::newRow("the second row at level 1") << QStringList{"Image1(5)"} << "";
+}
+
+void TestAccessibility::pressingAnAbsentCoinDoesNothing()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QString, total);
+
+    const Window window;
+    for (const QString& coin : presses)
+        window.Press(coin);
+    QCOMPARE(window.Total(), total);
+}
+
+void TestAccessibility::pressingAClickableLabel_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("Niveau opens the level panel") << QStringList{"Label7"} << "Frame2" << true;
+    QTest::newRow("Fermer closes it") << QStringList{"Label7", "Label9"} << "Frame2" << false;
+    QTest::newRow("Info opens the info window") << QStringList{"Label6"} << "Dialog" << true;
+    QTest::newRow("OK closes it") << QStringList{"Label6", "OKButton"} << "Dialog" << false;
+    QTest::newRow("the corner shows the price number") << QStringList{"Label10"} << "Text3" << true;
+}
+
+void TestAccessibility::pressingAClickableLabel()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QString, control);
+    QFETCH(bool, shown);
+
+    const Window window;
+    for (const QString& name : presses)
+        window.Press(name);
+    QVERIFY(window.Control(control));
+    QCOMPARE(window.Control(control)->isVisible(), shown);
+}
+
+void TestAccessibility::changesAreAnnounced_data()
+{
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    const QList<int> payable{Price010, Price380};
+    const QStringList pay{"Image1(4)"};
+    QTest::newRow("total") << QList<int>{Price380} << QStringList{"Image1(0)"} << "Text1"
+                           << "2,00 €";
+    QTest::newRow("message, paid") << payable << pay << "Label4"
+                                   << "Bravo !";
+    QTest::newRow("score") << payable << pay << "Text2"
+                           << " 1 / 20";
+    QTest::newRow("next price") << payable << pay << "Label2"
+                                << "3,80 €";
+    QTest::newRow("message, too much")
+        << QList<int>{Price010} << QStringList{"Image1(0)"} << "Label4"
+        << "Essaie autrement.";
+    QTest::newRow("level") << QList<int>{Price380} << QStringList{"Label7", "Option1(1)"}
+                           << "Label8"
+                           << "2";
+}
+
+void TestAccessibility::changesAreAnnounced()
+{
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    const Window window(draws);
+    for (const QString& name : presses)
+        window.Press(name);
+    const QString expected = QLatin1Char('"') + text + QLatin1Char('"');
+    QTRY_VERIFY2(
+        Announced(window.Control(control)).contains(expected),
+        qPrintable(QStringLiteral("announced: %1").arg(Announced(window.Control(control)))));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    look::PrepareApplication(app);
+    TestAccessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accessibility.moc"

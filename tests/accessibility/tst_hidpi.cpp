@@ -1,0 +1,434 @@
+// Sharp on any screen: the main window grabbed at screen scales 1, 1.5 and 2 keeps its layout in
+// proportion, draws its coins and its quit icon from their vectors, and leaves room for every text
+// its labels and boxes show. The grabs stay beside this program as form1@<scale>x.png.
+#include "display_text.h"
+#include "fake_clock.h"
+#include "fake_random.h"
+#include "form1.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTextStream>
+#include <cmath>
+#include <map>
+
+namespace
+{
+
+constexpr std::array Scales{1.0, 1.5, 2.0};
+const QColor Navy{0x00, 0x00, 0x80};
+
+QString GrabPath(qreal scale, const QString& suffix)
+{
+    return QStringLiteral("%1/form1@%2x.%3")
+        .arg(QCoreApplication::applicationDirPath(), QString::number(scale), suffix);
+}
+
+// Each shown control's box in the window, in device pixels.
+using Layout = std::map<QString, QRectF>;
+
+// The main window showing every control at once: level 2, the level panel open, the price
+// number shown, and the longest price, total, score and message.
+struct Showcase {
+    Showcase()
+    {
+        form.show();
+        Click(QStringLiteral("Label7"));
+        Click(QStringLiteral("Option1(1)"));
+        Click(QStringLiteral("Label7"));
+        Click(QStringLiteral("Label10"));
+        form.SetPriceCaption(zevovod::AmountText(7.5f, QStringLiteral(",")));
+        form.SetTotalText(zevovod::AmountText(7.6f, QStringLiteral(",")));
+        form.SetScoreText(zevovod::ScoreText(20));
+        form.SetMessageCaption(zevovod::FinishedMessage.toString());
+    }
+
+    void Click(const QString& name)
+    {
+        QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton);
+    }
+
+    FakeClock clock;
+    FakeRandom random;
+    Form1 form{clock, random, QStringLiteral(",")};
+};
+
+// The program run by the test at one screen scale: grabs the showcase window to PNG and writes
+// the layout beside it.
+int Snapshot(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    look::PrepareApplication(app);
+    Showcase showcase;
+    if (!QTest::qWaitForWindowExposed(&showcase.form))
+        return 1;
+    const QPixmap grab = showcase.form.grab();
+    const qreal scale = QString::fromLatin1(argv[2]).toDouble();
+    if (!grab.save(GrabPath(scale, QStringLiteral("png"))))
+        return 1;
+
+    QFile file(GrabPath(scale, QStringLiteral("txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    QTextStream out(&file);
+    const qreal ratio = grab.devicePixelRatio();
+    for (const QWidget* control : showcase.form.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(&showcase.form))
+            continue;
+        const QPointF origin = QPointF(control->mapTo(&showcase.form, QPoint())) * ratio;
+        const QSizeF size = QSizeF(control->size()) * ratio;
+        out << control->objectName() << ' ' << origin.x() << ' ' << origin.y() << ' '
+            << size.width() << ' ' << size.height() << '\n';
+    }
+    return 0;
+}
+
+Layout ReadLayout(const QString& path)
+{
+    Layout layout;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return layout;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(u' ');
+        if (fields.size() == 5)
+            layout[fields[0]] = QRectF(fields[1].toDouble(), fields[2].toDouble(),
+                                       fields[3].toDouble(), fields[4].toDouble());
+    }
+    return layout;
+}
+
+bool Near(const QRectF& a, const QRectF& b, qreal tolerance)
+{
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
+           std::abs(a.right() - b.right()) <= tolerance &&
+           std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+QRectF Scaled(const QRectF& box, qreal factor)
+{
+    return {box.topLeft() * factor, box.size() * factor};
+}
+
+QString Describe(const QRectF& box)
+{
+    return QStringLiteral("(%1, %2) %3×%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+// The bounding box of the pixels in `area` whose colour is `wanted`.
+template <typename Wanted> QRectF BoxWhere(const QImage& image, const QRect& area, Wanted wanted)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (wanted(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool IsNavy(const QColor& colour)
+{
+    return colour == Navy;
+}
+
+// Clearly apart from navy: what is drawn on the play area.
+bool IsInk(const QColor& colour)
+{
+    return std::abs(colour.red() - Navy.red()) + std::abs(colour.green() - Navy.green()) +
+               std::abs(colour.blue() - Navy.blue()) >
+           96;
+}
+
+// The share of pixels whose grey differs by more than a sixth of the range between two pictures
+// of the same size.
+qreal ShareDiffering(const QImage& a, const QImage& b)
+{
+    const QImage greyA = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage greyB = b.convertToFormat(QImage::Format_Grayscale8);
+    int differing = 0;
+    for (int y = 0; y < greyA.height(); ++y)
+        for (int x = 0; x < greyA.width(); ++x)
+            if (std::abs(greyA.pixelColor(x, y).red() - greyB.pixelColor(x, y).red()) > 42)
+                ++differing;
+    return static_cast<qreal>(differing) / (greyA.width() * greyA.height());
+}
+
+// The room a label or a text box gives its text, in logical pixels.
+QSizeF Room(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        // As QLineEdit lays out its text: the style's contents box less the box's margins.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+                            : 0;
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        constexpr int HorizontalMargin = 2, VerticalMargin = 1; // QLineEdit's own
+        return QSizeF(contents.marginsRemoved(box->textMargins()).size()) -
+               QSizeF(2 * HorizontalMargin, 2 * VerticalMargin);
+    }
+    return static_cast<const QLabel&>(control).contentsRect().size();
+}
+
+// The size `text` takes in `control` at `scale`: measured with the font at the device's pixel
+// size, as the screen draws it, and brought back to logical pixels.
+QSizeF Needed(const QWidget& control, const QString& text, qreal scale)
+{
+    QFont font = control.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    const QFontMetricsF metrics(font);
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label && label->wordWrap()) {
+        const QRectF room(QPointF(), Room(control) * scale);
+        return metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), text).size() /
+               scale;
+    }
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height()) / scale;
+}
+
+} // namespace
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void windowIsScaled_data();
+    void windowIsScaled();
+    void controlsKeepTheirPlace_data();
+    void controlsKeepTheirPlace();
+    void drawingsKeepTheirPlace_data();
+    void drawingsKeepTheirPlace();
+    void picturesAreDrawnFromVectors_data();
+    void picturesAreDrawnFromVectors();
+    void textsAreNotClipped_data();
+    void textsAreNotClipped();
+
+  private:
+    std::map<qreal, QImage> grabs_;
+    std::map<qreal, Layout> layouts_;
+};
+
+void TestHiDpi::initTestCase()
+{
+    for (const qreal scale : Scales) {
+        QProcess snapshot;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        snapshot.setProcessEnvironment(environment);
+        snapshot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        snapshot.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--snapshot"), QString::number(scale)});
+        QVERIFY(snapshot.waitForFinished(120'000));
+        QCOMPARE(snapshot.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(snapshot.exitCode(), 0);
+        grabs_[scale] =
+            QImage(GrabPath(scale, QStringLiteral("png"))).convertToFormat(QImage::Format_RGB32);
+        layouts_[scale] = ReadLayout(GrabPath(scale, QStringLiteral("txt")));
+        QVERIFY(!grabs_[scale].isNull());
+        QVERIFY(layouts_[scale].count(QStringLiteral("Image1(9)")));
+    }
+}
+
+void TestHiDpi::windowIsScaled_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1×") << 1.0 << QSize(716, 598);
+    QTest::newRow("1.5×") << 1.5 << QSize(1074, 897);
+    QTest::newRow("2×") << 2.0 << QSize(1432, 1196);
+}
+
+void TestHiDpi::windowIsScaled()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    QCOMPARE(grabs_.at(scale).size(), size);
+}
+
+void TestHiDpi::controlsKeepTheirPlace_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1.5×") << 1.5;
+    QTest::newRow("2×") << 2.0;
+}
+
+void TestHiDpi::controlsKeepTheirPlace()
+{
+    QFETCH(qreal, scale);
+    const Layout& base = layouts_.at(1.0);
+    const Layout& scaled = layouts_.at(scale);
+    QCOMPARE(scaled.size(), base.size());
+    for (const auto& [name, box] : base) {
+        QVERIFY2(scaled.count(name), qPrintable(name));
+        QVERIFY2(Near(scaled.at(name), Scaled(box, scale), 0.5),
+                 qPrintable(QStringLiteral("%1: %2 at %3×, %4 at 1×")
+                                .arg(name, Describe(scaled.at(name)))
+                                .arg(scale)
+                                .arg(Describe(box))));
+    }
+}
+
+void TestHiDpi::drawingsKeepTheirPlace_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("control");
+    for (const qreal scale : {1.5, 2.0}) {
+        QTest::addRow("play area, %g×", scale) << scale << "Shape1";
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("coin %d, %g×", i, scale) << scale << QStringLiteral("Image1(%1)").arg(i);
+    }
+}
+
+void TestHiDpi::drawingsKeepTheirPlace()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, control);
+    // The play area is what is navy; a coin is what is not navy inside its box.
+    const auto drawn = [&](qreal s) {
+        const QRect box = layouts_.at(s).at(control).toAlignedRect();
+        return control == u"Shape1" ? BoxWhere(grabs_.at(s), box, IsNavy)
+                                    : BoxWhere(grabs_.at(s), box, IsInk);
+    };
+    const QRectF base = drawn(1.0);
+    const QRectF scaled = drawn(scale);
+    QVERIFY(!base.isEmpty());
+    QVERIFY2(Near(scaled, Scaled(base, scale), scale + 0.5),
+             qPrintable(QStringLiteral("drawn at %1 at %2×, at %3 at 1×")
+                            .arg(Describe(scaled))
+                            .arg(scale)
+                            .arg(Describe(base))));
+}
+
+void TestHiDpi::picturesAreDrawnFromVectors_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRectF>("part"); // the part of the control to look at, in logical pixels
+    QTest::newRow("2 € coin") << "Image1(0)" << QRectF(0, 0, 68, 68);
+    QTest::newRow("10 c coin") << "Image1(4)" << QRectF(0, 0, 52, 52);
+    // The 32-pixel icon at the centre of the 61×45 button.
+    QTest::newRow("quit icon") << "Command1" << QRectF(14, 6, 32, 32);
+}
+
+void TestHiDpi::picturesAreDrawnFromVectors()
+{
+    QFETCH(QString, control);
+    QFETCH(QRectF, part);
+    const auto crop = [&](qreal scale) {
+        const QRectF box = layouts_.at(scale).at(control);
+        return grabs_.at(scale).copy(
+            QRectF(box.topLeft() + part.topLeft() * scale, part.size() * scale).toRect());
+    };
+    const QImage sharp = crop(2.0);
+    const QImage small = crop(1.0);
+    const qreal smooth = ShareDiffering(
+        sharp, small.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal blocky = ShareDiffering(sharp, small.scaled(sharp.size()));
+    qInfo("pixels of the 2× grab that differ from the 1× grab enlarged smoothly: %.1f %%, "
+          "pixel by pixel: %.1f %%",
+          100 * smooth, 100 * blocky);
+    // Drawn from the vectors here: 3 to 6 %; enlarged from a small bitmap: at most about 1 %.
+    QVERIFY2(
+        smooth > 0.02 && blocky > 0.02,
+        qPrintable(QStringLiteral("%1 at 2× looks like its 1× picture enlarged").arg(control)));
+}
+
+void TestHiDpi::textsAreNotClipped_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<qreal>("scale");
+
+    QStringList prices, totals, scores, numbers;
+    for (int tenths = 1; tenths <= 76; ++tenths) {
+        for (const QString& separator : {QStringLiteral(","), QStringLiteral(".")}) {
+            const QString amount = zevovod::AmountText(tenths / 10.0f, separator);
+            if (tenths <= 75)
+                prices << amount;
+            totals << amount;
+        }
+        numbers << zevovod::IndexText(tenths);
+    }
+    for (std::int16_t successes = 0; successes <= zevovod::ExerciseLength; ++successes)
+        scores << zevovod::ScoreText(successes);
+    const QStringList messages{zevovod::BravoMessage.toString(),
+                               zevovod::FinishedMessage.toString(),
+                               zevovod::TryAgainMessage.toString()};
+
+    const std::map<QString, QStringList> changing{
+        {QStringLiteral("Label2"), prices},
+        {QStringLiteral("Text1"), totals},
+        {QStringLiteral("Text2"), scores},
+        {QStringLiteral("Text3"), numbers},
+        {QStringLiteral("Label4"), messages},
+        {QStringLiteral("Label8"), {QStringLiteral("1"), QStringLiteral("2")}}};
+    const QStringList fixed{"Label1", "Label3", "Label5", "Label6", "Label7", "Label9", "Credit"};
+    for (const qreal scale : {1.0, 2.0}) {
+        for (const auto& [name, texts] : changing)
+            QTest::addRow("%s, %g×", qPrintable(name), scale) << name << texts << scale;
+        for (const QString& name : fixed)
+            QTest::addRow("%s, %g×", qPrintable(name), scale) << name << QStringList() << scale;
+    }
+}
+
+void TestHiDpi::textsAreNotClipped()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, texts);
+    QFETCH(qreal, scale);
+
+    Showcase showcase;
+    showcase.Click(QStringLiteral("Label6")); // makes the info window, which holds the credit
+    const QWidget* widget = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (!widget)
+            widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (texts.isEmpty())
+        texts << static_cast<const QLabel*>(widget)->text();
+
+    const QSizeF room = Room(*widget);
+    for (const QString& text : texts) {
+        const QSizeF needed = Needed(*widget, text, scale);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2×%3, has %4×%5 (logical pixels)")
+                                .arg(text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--snapshot") == 0)
+        return Snapshot(argc, argv);
+    QApplication app(argc, argv);
+    look::PrepareApplication(app);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
