@@ -1,0 +1,24 @@
+# The Debian package built by `make package`: everything installed above, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zevovod)
+set(CPACK_PACKAGE_CONTACT "L'équipe Zevovod <equipe@zevovod.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zevovod.org/)
+# English, as Debian descriptions are; the project's own one-line description is French.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercise for young children: paying a price with euro coins")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
+A price is shown and the child pays it by clicking the coins in a purse.
+Twenty exact payments finish an exercise; level 2 doubles the coins and
+raises the prices. The program's texts are in French.]])
+
+# The libraries come from the program itself; libqt6svg6 among them, which also holds the
+# SVG plugins its coins and icons need. The fonts it asks for by name are not linked: named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core")
+
+include(CPack)
