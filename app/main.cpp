@@ -1,6 +1,7 @@
 // Starts the program: the main window on the user's regional settings, until it quits.
 #include "clock.h"
 #include "display_check.h"
+#include "font_setup.h"
 #include "form1.h"
 #include "look.h"
 #include "random_source.h"
@@ -10,9 +11,11 @@
 
 int main(int argc, char* argv[])
 {
+    FontSetup fontSetup;
     BeginDisplayCheck();
     QApplication app(argc, argv);
     EndDisplayCheck();
+    fontSetup.Wait();
     look::PrepareApplication(app);
 
     zevovod::SteadyClock clock;

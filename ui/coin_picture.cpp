@@ -1,27 +1,18 @@
-// A coin of the purse: its vector picture scaled to fill the box, and its clicks.
+// A coin of the purse: its picture filling the box, and its clicks.
 #include "coin_picture.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "coin_art.h"
 
-CoinPicture::CoinPicture(QSvgRenderer& renderer, QWidget* parent)
-    : QWidget(parent), renderer_(renderer)
+#include <QPainter>
+
+CoinPicture::CoinPicture(CoinArt& art, std::size_t kind, QWidget* parent)
+    : QWidget(parent), art_(art), kind_(kind)
 {
 }
 
 void CoinPicture::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (cache_.size() != pixels) {
-        cache_ = QPixmap(pixels);
-        cache_.fill(Qt::transparent);
-        QPainter painter(&cache_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        cache_.setDevicePixelRatio(ratio);
-    }
-    QPainter(this).drawPixmap(0, 0, cache_);
+    QPainter(this).drawPixmap(0, 0, art_.Picture(kind_, size(), devicePixelRatioF()));
 }
 
 void CoinPicture::mousePressEvent(QMouseEvent* event)

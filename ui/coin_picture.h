@@ -1,19 +1,20 @@
-// A coin of the purse: its vector picture scaled to fill the box, and its clicks.
+// A coin of the purse: its picture filling the box, and its clicks.
 #pragma once
 
 #include "click_tracker.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-class QSvgRenderer;
+#include <cstddef>
+
+class CoinArt;
 
 class CoinPicture : public QWidget
 {
     Q_OBJECT
   public:
-    /// `renderer` draws the coin and must outlive the picture.
-    CoinPicture(QSvgRenderer& renderer, QWidget* parent);
+    /// Shows coin `kind` of `art`, which must outlive the picture.
+    CoinPicture(CoinArt& art, std::size_t kind, QWidget* parent);
 
   signals:
     void clicked();
@@ -24,7 +25,7 @@ class CoinPicture : public QWidget
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QSvgRenderer& renderer_;
-    QPixmap cache_; // the picture at the current size and screen scale
+    CoinArt& art_;
+    std::size_t kind_;
     ClickTracker tracker_;
 };

@@ -15,13 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      exercise_(*this, clock, random, decimalSeparator)
+      coinArt_(CoinSizes(), devicePixelRatioF()), exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
     setFixedSize(716, 598);

@@ -1,6 +1,7 @@
 // The main window: the purse, the price, the total, the score and the level choice.
 #pragma once
 
+#include "coin_art.h"
 #include "exercise.h"
 #include "exercise_view.h"
 
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSvgRenderer;
 
 namespace zevovod
 {
@@ -52,6 +52,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static CoinArt::Sizes CoinSizes();
     void BuildControls();
     void NameControls();
     void ConnectHandlers();
@@ -65,7 +66,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void Option1Click(int index);
     void Command1Click();
 
-    std::array<std::unique_ptr<QSvgRenderer>, 5> coinArt_;
+    CoinArt coinArt_;
     OutlinedRectangle* Shape1 = nullptr;
     std::array<CoinPicture*, zevovod::CoinCount> Image1{};
     QLabel* Label1 = nullptr;

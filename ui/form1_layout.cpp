@@ -9,16 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 
 using look::Twips;
 
 namespace
 {
-
-constexpr std::array CoinArt{":/zevovod/coin_2euro.svg", ":/zevovod/coin_1euro.svg",
-                             ":/zevovod/coin_50cent.svg", ":/zevovod/coin_20cent.svg",
-                             ":/zevovod/coin_10cent.svg"};
 
 // Boxes of the five coins of a row, relative to the row's own origin.
 constexpr std::array<QRect, 5> FirstRowBoxes{
@@ -65,6 +60,14 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& box)
 
 } // namespace
 
+CoinArt::Sizes Form1::CoinSizes()
+{
+    CoinArt::Sizes sizes;
+    for (std::size_t kind = 0; kind < sizes.size(); ++kind)
+        sizes[kind] = FirstRowBoxes[kind].size();
+    return sizes;
+}
+
 void Form1::BuildControls()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -75,11 +78,9 @@ void Form1::BuildControls()
     Shape1 = Place(new OutlinedRectangle(look::Navy, look::White, this), QStringLiteral("Shape1"),
                    Twips(1980, 1080, 7215, 6195));
 
-    for (std::size_t kind = 0; kind < coinArt_.size(); ++kind)
-        coinArt_[kind] = std::make_unique<QSvgRenderer>(QString::fromLatin1(CoinArt[kind]));
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Image1[k] = Place(new CoinPicture(*coinArt_[k], this), QStringLiteral("Image1(%1)").arg(i),
+        Image1[k] = Place(new CoinPicture(coinArt_, k, this), QStringLiteral("Image1(%1)").arg(i),
                           FirstRowBoxes[k]);
     }
 
@@ -164,7 +165,7 @@ void Form1::BuildControls()
     Frame1 = MakePanel(this, QStringLiteral("Frame1"), Twips(2220, 3000, 6615, 1215));
     for (int i = 5; i < zevovod::CoinCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Image1[k] = Place(new CoinPicture(*coinArt_[k - 5], Frame1),
+        Image1[k] = Place(new CoinPicture(coinArt_, k - 5, Frame1),
                           QStringLiteral("Image1(%1)").arg(i), SecondRowBoxes[k - 5]);
     }
 

@@ -2,19 +2,59 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 #include <QWidget>
 #include <cmath>
 
 namespace look
 {
 
+namespace
+{
+
+// The family itself when installed, else its first installed stand-in, else the family as asked
+// (fontconfig then picks a fallback). Naming an installed family spares Qt a fallback search.
+QString InstalledFamily(const QString& family)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList candidates = QFont::substitutes(family);
+    candidates.prepend(family);
+    for (const QString& candidate : std::as_const(candidates))
+        for (const QString& name : installed)
+            if (name.compare(candidate, Qt::CaseInsensitive) == 0)
+                return name;
+    return family;
+}
+
+// The purse at the sizes desktops show, drawn here rather than by Qt's SVG icon plug-in, which
+// would load itself and draw four sizes up to 128 pixels at start.
+QIcon PurseIcon()
+{
+    QSvgRenderer purse(QStringLiteral(":/zevovod/purse.svg"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        purse.render(&painter);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+} // namespace
+
 QFont DesignFont(const QString& family, qreal points, bool bold)
 {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -35,10 +75,16 @@ void PrepareApplication(QApplication& app)
 {
     // The same look on every desktop, whatever its Qt theme.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The classic dialog font has no alias in fontconfig; name its stand-ins here.
+    // Debian's stand-ins for the designed fonts; the classic dialog font has none in fontconfig.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    app.setWindowIcon(QIcon(QStringLiteral(":/zevovod/purse.svg")));
+    // Controls start in the classic dialog font, which also spares the desktop's default a search.
+    QApplication::setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    app.setWindowIcon(PurseIcon());
 }
 
 } // namespace look

@@ -1,0 +1,52 @@
+// The five coin pictures of the purse, drawn from their vectors once per size and shared by
+// both rows of coins. The first drawing runs in the background while the window is being built.
+#include "coin_art.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace
+{
+
+constexpr std::array<const char*, CoinArt::KindCount> Sources{
+    ":/zevovod/coin_2euro.svg", ":/zevovod/coin_1euro.svg", ":/zevovod/coin_50cent.svg",
+    ":/zevovod/coin_20cent.svg", ":/zevovod/coin_10cent.svg"};
+
+// Coin `kind` filling `size` logical pixels at scale `ratio`; safe to call from any thread.
+QImage Draw(std::size_t kind, QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(QString::fromLatin1(Sources.at(kind)));
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
+
+CoinArt::CoinArt(const Sizes& sizes, qreal ratio)
+    : firstDrawing_(std::async(std::launch::async, [sizes, ratio] {
+          std::array<QImage, KindCount> images;
+          for (std::size_t kind = 0; kind < KindCount; ++kind)
+              images[kind] = Draw(kind, sizes[kind], ratio);
+          return images;
+      }))
+{
+}
+
+const QPixmap& CoinArt::Picture(std::size_t kind, QSize size, qreal ratio)
+{
+    if (firstDrawing_.valid()) {
+        const std::array<QImage, KindCount> images = firstDrawing_.get();
+        for (std::size_t k = 0; k < KindCount; ++k)
+            pictures_[k] = QPixmap::fromImage(images[k]);
+    }
+    QPixmap& picture = pictures_.at(kind);
+    if (picture.deviceIndependentSize() != QSizeF(size) || picture.devicePixelRatio() != ratio)
+        picture = QPixmap::fromImage(Draw(kind, size, ratio));
+    return picture;
+}

@@ -1,0 +1,29 @@
+// The five coin pictures of the purse, drawn from their vectors once per size and shared by
+// both rows of coins. The first drawing runs in the background while the window is being built.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include <array>
+#include <cstddef>
+#include <future>
+
+class CoinArt
+{
+  public:
+    /// Kinds, from the largest value: 0 = 2 €, 1 = 1 €, 2 = 50 c, 3 = 20 c, 4 = 10 c.
+    static constexpr std::size_t KindCount = 5;
+    using Sizes = std::array<QSize, KindCount>;
+
+    /// Starts drawing each kind at `sizes` (logical pixels) for a screen of scale `ratio`.
+    CoinArt(const Sizes& sizes, qreal ratio);
+
+    /// The picture of coin `kind` filling `size` logical pixels on a screen of scale `ratio`:
+    /// the one drawn in the background when they match, else drawn now and kept.
+    const QPixmap& Picture(std::size_t kind, QSize size, qreal ratio);
+
+  private:
+    std::future<std::array<QImage, KindCount>> firstDrawing_;
+    std::array<QPixmap, KindCount> pictures_;
+};
