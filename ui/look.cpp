@@ -85,6 +85,8 @@ void PrepareApplication(QApplication& app)
     // Controls start in the classic dialog font, which also spares the desktop's default a search.
     QApplication::setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
     app.setWindowIcon(PurseIcon());
+    // Ties the windows to the menu entry, for desktops that group windows by program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zevovod.Zevovod"));
 }
 
 } // namespace look
