@@ -29,12 +29,14 @@ QImage Draw(std::size_t kind, QSize size, qreal ratio)
 } // namespace
 
 CoinArt::CoinArt(const Sizes& sizes, qreal ratio)
-    : firstDrawing_(std::async(std::launch::async, [sizes, ratio] {
-          std::array<QImage, KindCount> images;
-          for (std::size_t kind = 0; kind < KindCount; ++kind)
-              images[kind] = Draw(kind, sizes[kind], ratio);
-          return images;
-      }))
+    : firstDrawing_(std::async(std::launch::async,
+                               [sizes, ratio] {
+                                   std::array<QImage, KindCount> images;
+                                   for (std::size_t kind = 0; kind < KindCount; ++kind)
+                                       images[kind] = Draw(kind, sizes[kind], ratio);
+                                   return images;
+                               })),
+      firstSizes_(sizes), firstRatio_(ratio)
 {
 }
 
@@ -43,10 +45,10 @@ const QPixmap& CoinArt::Picture(std::size_t kind, QSize size, qreal ratio)
     if (firstDrawing_.valid()) {
         const std::array<QImage, KindCount> images = firstDrawing_.get();
         for (std::size_t k = 0; k < KindCount; ++k)
-            pictures_[k] = QPixmap::fromImage(images[k]);
+            pictures_[k] = {QPixmap::fromImage(images[k]), firstSizes_[k], firstRatio_};
     }
-    QPixmap& picture = pictures_.at(kind);
-    if (picture.deviceIndependentSize() != QSizeF(size) || picture.devicePixelRatio() != ratio)
-        picture = QPixmap::fromImage(Draw(kind, size, ratio));
-    return picture;
+    Drawn& picture = pictures_.at(kind);
+    if (picture.size != size || picture.ratio != ratio)
+        picture = {QPixmap::fromImage(Draw(kind, size, ratio)), size, ratio};
+    return picture.pixmap;
 }

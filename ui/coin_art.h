@@ -24,6 +24,14 @@ class CoinArt
     const QPixmap& Picture(std::size_t kind, QSize size, qreal ratio);
 
   private:
+    struct Drawn {
+        QPixmap pixmap;
+        QSize size;
+        qreal ratio = 0;
+    };
+
     std::future<std::array<QImage, KindCount>> firstDrawing_;
-    std::array<QPixmap, KindCount> pictures_;
+    Sizes firstSizes_;
+    qreal firstRatio_;
+    std::array<Drawn, KindCount> pictures_;
 };
