@@ -151,9 +151,19 @@ class Form1PlayTest : public QObject
             QVERIFY(rig.Shown(CoinName(coin)));
     }
 
+    void twentyPaymentsFinishTheExercise_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1") << 1;
+        QTest::newRow("level 2") << 2;
+    }
+
     void twentyPaymentsFinishTheExercise()
     {
+        QFETCH(int, level);
         WindowRig rig;
+        if (level == 2)
+            rig.ChooseLevel(2);
         for (int payment = 1; payment <= zevovod::ExerciseLength; ++payment) {
             rig.PayExactly();
             QCOMPARE(rig.Text("Text2"), QStringLiteral(" %1 / 20").arg(payment));
