@@ -6,7 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 QtMessageHandler previousHandler = nullptr;
 
