@@ -34,6 +34,11 @@ PROMPT_S = 1.5 if SANITIZED else 1.0
 EXIT_S = 10.0 if SANITIZED else PROMPT_S
 # Deadlines for what should happen soon; they only matter when something is broken.
 PATIENCE_S = 30.0
+# How long the first window may take to map. On an X server with no window manager, Qt 6.4 itself
+# (a bare QWidget as well) maps its first window some thirty seconds late in about one start in a
+# hundred (bench/start_stalls counts them); waiting past that keeps such a start from failing a
+# test about something else.
+MAP_PATIENCE_S = 60.0
 
 # The message Label4 shows for each verdict, told apart by the width of its text.
 BRAVO = "Bravo !"
@@ -79,16 +84,23 @@ def _die_with_parent():
     libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
+# A session bus address that can never be reached. With no address at all, D-Bus would fork the
+# program to start a bus of its own (X11 autolaunch), a fork that can hang under the address
+# sanitizer; and the machine's own bus, if any, is no part of the test.
+NO_SESSION_BUS = "unix:path=/dev/null/no-session-bus"
+
+
 def clean_environment(**settings):
-    """The test's environment without display, locale or Qt settings of the machine, plus
-    `settings`."""
+    """The test's environment without display, locale, session bus or Qt settings of the machine,
+    plus `settings`."""
     env = {
         k: v
         for k, v in os.environ.items()
         if not k.startswith(("QT_", "LC_", "DISPLAY", "WAYLAND_", "XDG_SESSION"))
-        and k not in ("LANG", "LANGUAGE")
+        and k not in ("LANG", "LANGUAGE", "DBUS_SESSION_BUS_ADDRESS")
     }
     env["LANG"] = "C.UTF-8"
+    env["DBUS_SESSION_BUS_ADDRESS"] = NO_SESSION_BUS
     env.update(settings)
     return env
 
@@ -198,7 +210,7 @@ class Session:
             found = self.tool("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid))
             return found.split()[0] if found else None
 
-        return wait_for("the window to map", find, interval=0.05)
+        return wait_for("the window to map", find, timeout=MAP_PATIENCE_S, interval=0.05)
 
     def geometry(self, window):
         """The window's (x, y, width, height) on the screen, from xwininfo."""

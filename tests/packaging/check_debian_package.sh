@@ -64,7 +64,10 @@ wait_for 20 display_ready || {
 }
 export DISPLAY=:$(head -1 "$work/display")
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+# An unreachable session bus: with none at all, D-Bus would fork the program to start one (X11
+# autolaunch), a fork that can hang under the address sanitizer.
+DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus QT_QPA_PLATFORM=xcb \
+    "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=''
 window_mapped() {
@@ -72,7 +75,9 @@ window_mapped() {
     window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
     [[ -n $window ]]
 }
-wait_for 30 window_mapped || fail "no window within 30 s"
+# 60 s: on an X server with no window manager, Qt itself maps its first window some thirty seconds
+# late in about one start in a hundred (bench/start_stalls).
+wait_for 60 window_mapped || fail "no window within 60 s"
 [[ -n $window ]] || {
     cat "$work/program.log"
     fail "the program ended before showing its window"
