@@ -34,10 +34,10 @@ PROMPT_S = 1.5 if SANITIZED else 1.0
 EXIT_S = 10.0 if SANITIZED else PROMPT_S
 # Deadlines for what should happen soon; they only matter when something is broken.
 PATIENCE_S = 30.0
-# How long the first window may take to map. On an X server with no window manager, Qt 6.4 itself
-# (a bare QWidget as well) maps its first window some thirty seconds late in about one start in a
-# hundred (bench/start_stalls counts them); waiting past that keeps such a start from failing a
-# test about something else.
+# How long the first window may take to map. On a loaded machine and an X server with no window
+# manager, Qt 6.4 itself (a bare QWidget as well) maps its first window some thirty seconds late
+# in one start in a hundred or so; waiting past that keeps such a start from failing a test about
+# something else.
 MAP_PATIENCE_S = 60.0
 
 # The message Label4 shows for each verdict, told apart by the width of its text.

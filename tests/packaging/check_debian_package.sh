@@ -75,8 +75,8 @@ window_mapped() {
     window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
     [[ -n $window ]]
 }
-# 60 s: on an X server with no window manager, Qt itself maps its first window some thirty seconds
-# late in about one start in a hundred (bench/start_stalls).
+# 60 s: on a loaded machine and an X server with no window manager, Qt itself maps its first
+# window some thirty seconds late in one start in a hundred or so.
 wait_for 60 window_mapped || fail "no window within 60 s"
 [[ -n $window ]] || {
     cat "$work/program.log"
