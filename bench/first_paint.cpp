@@ -1,7 +1,7 @@
 // Start-up probe: launches a program on the current X display and prints, in one line, the
 // milliseconds from its exec to the map of its first window and to the first paint into that
-// window, and its proportional set size in KiB one second after the map:
-//   first_paint PROGRAM [ARGUMENTS...]   ->   "<map ms> <paint ms> <PSS KiB>"
+// window, and its proportional and resident set sizes in KiB one second after the map:
+//   first_paint PROGRAM [ARGUMENTS...]   ->   "<map ms> <paint ms> <PSS KiB> <RSS KiB>"
 // Map and paint come as X events (MapNotify on the root window, XDamage on the window): no polling.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -108,19 +108,19 @@ pid_t WindowPid(Display* display, Window window)
     return pid;
 }
 
-/// The proportional set size of `pid` in KiB.
-long PssKib(pid_t pid)
+/// The total `key` ("Pss:", "Rss:") of the memory of `pid` in KiB.
+long MemoryKib(pid_t pid, const std::string& key)
 {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    for (std::string key; rollup >> key;) {
-        if (key == "Pss:") {
+    for (std::string name; rollup >> name;) {
+        if (name == key) {
             long kib = 0;
             rollup >> kib;
             return kib;
         }
         rollup.ignore(1 << 20, '\n');
     }
-    Fail("no Pss in /proc/" + std::to_string(pid) + "/smaps_rollup");
+    Fail("no " + key + " in /proc/" + std::to_string(pid) + "/smaps_rollup");
 }
 
 } // namespace
@@ -186,9 +186,10 @@ int main(int argc, char* argv[])
         poll(&input, 1, static_cast<int>(next - now) + 1);
     }
 
-    const long pss = PssKib(child);
+    const long pss = MemoryKib(child, "Pss:");
+    const long rss = MemoryKib(child, "Rss:");
     StopChild();
-    std::printf("%.1f %.1f %ld\n", mapped - start, painted - start, pss);
+    std::printf("%.1f %.1f %ld %ld\n", mapped - start, painted - start, pss, rss);
     XCloseDisplay(display);
     return 0;
 }
