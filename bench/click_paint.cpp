@@ -42,12 +42,15 @@ double NowMs()
     std::exit(1);
 }
 
+// The damage reports that followed a click: when the first and the last came, and whether one
+// of them reached the box.
 struct Repaint {
     double first = -1;
     double last = -1;
     bool reachedBox = false;
 };
 
+// Clicks into one window and gathers the window's damage reports.
 class Prober
 {
   public:
