@@ -33,7 +33,7 @@ Exercise::Exercise(ExerciseView& view, Clock& clock, RandomSource& random, QStri
 
 void Exercise::SetLevel(std::int16_t level)
 {
-    state_.Level = std::clamp<std::int16_t>(level, 1, 2);
+    state_.Level = std::clamp<std::int16_t>(level, 1, LevelCount);
 }
 
 void Exercise::StartExercise()

@@ -7,6 +7,7 @@
 #include "display_text.h"
 #include "info_dialog.h"
 #include "label_accessible.h"
+#include "look.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -23,7 +24,7 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
       coinArt_(CoinSizes(), devicePixelRatioF()), exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
-    setFixedSize(716, 598);
+    setFixedSize(look::TwipsSize(10740, 8970));
     BuildControls();
     NameControls();
     ConnectHandlers();
@@ -35,10 +36,15 @@ Form1::~Form1() = default;
 
 void Form1::ConnectHandlers()
 {
-    for (int i = 0; i < zevovod::CoinCount; ++i)
-        connect(Image1[static_cast<std::size_t>(i)], &CoinPicture::clicked, this,
-                [this, i] { Image1Click(i); });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < zevovod::CoinCount; ++i) {
+        CoinPicture* coin = Image1[static_cast<std::size_t>(i)];
+        // Assistive technology can press a coin that has left the purse: it takes no click.
+        connect(coin, &CoinPicture::clicked, this, [this, coin, i] {
+            if (coin->isVisible())
+                Image1Click(i);
+        });
+    }
+    for (int i = 0; i < zevovod::LevelCount; ++i)
         connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Option1Click(i); });
     connect(Label6, &ClickLabel::clicked, this, &Form1::Label6Click);

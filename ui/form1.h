@@ -53,6 +53,8 @@ class Form1 : public QWidget, public zevovod::ExerciseView
 
   private:
     static CoinArt::Sizes CoinSizes();
+    /// The picture of coin `index` of the purse, placed in `row` (the window or the second row).
+    CoinPicture* MakeCoin(QWidget* row, int index);
     void BuildControls();
     void NameControls();
     void ConnectHandlers();
@@ -84,7 +86,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     QLineEdit* Text3 = nullptr;
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> Option1{};
+    std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
 
     zevovod::Exercise exercise_;

@@ -2,6 +2,7 @@
 #include "info_dialog.h"
 
 #include "look.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,12 +17,12 @@ Dialog::Dialog()
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Info"));
     setAccessibleDescription(QStringLiteral("Informations sur le programme."));
-    setFixedSize(Twips(0, 0, 5475, 1545).size());
-    look::FillBackground(*this, QColor(0xE0, 0xE0, 0xE0));
+    setFixedSize(look::TwipsSize(5475, 1545));
+    look::FillBackground(*this, look::LightGrey);
 
     credit_ = new QLabel(QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un prix "
                                         "avec des pièces en euros.")
-                             .arg(QStringLiteral(ZEVOVOD_VERSION)),
+                             .arg(QLatin1String(zevovod::Version)),
                          this);
     credit_->setObjectName(QStringLiteral("Credit"));
     credit_->setGeometry(Twips(120, 120, 5235, 690));
@@ -32,7 +33,7 @@ Dialog::Dialog()
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setAccessibleDescription(QStringLiteral("Ferme la fenêtre d'information."));
     OKButton->setGeometry(Twips(2100, 900, 1215, 375));
-    look::SetColour(*OKButton, QPalette::Button, QColor(0xFF, 0x80, 0xFF));
+    look::SetColour(*OKButton, QPalette::Button, look::Pink);
     OKButton->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 9.75));
     OKButton->setDefault(true);
     OKButton->setFocus();

@@ -2,20 +2,13 @@
 // proportion, draws its coins and its quit icon from their vectors, and leaves room for every text
 // its labels and boxes show. The grabs stay beside this program as form1@<scale>x.png.
 #include "display_text.h"
-#include "fake_clock.h"
-#include "fake_random.h"
-#include "form1.h"
-#include "look.h"
+#include "window_rig.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTest>
 #include <QTextStream>
 #include <cmath>
 #include <map>
@@ -24,7 +17,6 @@ namespace
 {
 
 constexpr std::array Scales{1.0, 1.5, 2.0};
-const QColor Navy{0x00, 0x00, 0x80};
 
 QString GrabPath(qreal scale, const QString& suffix)
 {
@@ -37,10 +29,9 @@ using Layout = std::map<QString, QRectF>;
 
 // The main window showing every control at once: level 2, the level panel open, the price
 // number shown, and the longest price, total, score and message.
-struct Showcase {
+struct Showcase : WindowRig {
     Showcase()
     {
-        form.show();
         Click(QStringLiteral("Label7"));
         Click(QStringLiteral("Option1(1)"));
         Click(QStringLiteral("Label7"));
@@ -50,15 +41,6 @@ struct Showcase {
         form.SetScoreText(zevovod::ScoreText(20));
         form.SetMessageCaption(zevovod::FinishedMessage.toString());
     }
-
-    void Click(const QString& name)
-    {
-        QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton);
-    }
-
-    FakeClock clock;
-    FakeRandom random;
-    Form1 form{clock, random, QStringLiteral(",")};
 };
 
 // The program run by the test at one screen scale: grabs the showcase window to PNG and writes
@@ -141,14 +123,15 @@ template <typename Wanted> QRectF BoxWhere(const QImage& image, const QRect& are
 
 bool IsNavy(const QColor& colour)
 {
-    return colour == Navy;
+    return colour == look::Navy;
 }
 
 // Clearly apart from navy: what is drawn on the play area.
 bool IsInk(const QColor& colour)
 {
-    return std::abs(colour.red() - Navy.red()) + std::abs(colour.green() - Navy.green()) +
-               std::abs(colour.blue() - Navy.blue()) >
+    return std::abs(colour.red() - look::Navy.red()) +
+               std::abs(colour.green() - look::Navy.green()) +
+               std::abs(colour.blue() - look::Navy.blue()) >
            96;
 }
 
@@ -183,7 +166,7 @@ QSizeF Room(const QWidget& control)
         return QSizeF(contents.marginsRemoved(box->textMargins()).size()) -
                QSizeF(2 * HorizontalMargin, 2 * VerticalMargin);
     }
-    return static_cast<const QLabel&>(control).contentsRect().size();
+    return control.contentsRect().size();
 }
 
 // The size `text` takes in `control` at `scale`: measured with the font at the device's pixel
@@ -400,13 +383,10 @@ void TestHiDpi::textsAreNotClipped()
 
     Showcase showcase;
     showcase.Click(QStringLiteral("Label6")); // makes the info window, which holds the credit
-    const QWidget* widget = nullptr;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (!widget)
-            widget = window->findChild<QWidget*>(control);
+    const QWidget* widget = showcase.Control(control);
     QVERIFY(widget);
     if (texts.isEmpty())
-        texts << static_cast<const QLabel*>(widget)->text();
+        texts << TextOf(widget);
 
     const QSizeF room = Room(*widget);
     for (const QString& text : texts) {

@@ -242,7 +242,7 @@ class Form1MonkeyTest : public QObject
         const std::uint32_t seed = Seed();
         const QString replay =
             QStringLiteral("seed %1 (ZEVOVOD_MONKEY_SEED=%1 replays it)").arg(seed);
-        WindowRig rig(PriceIndex230, seed);
+        WindowRig rig({PriceIndex230}, seed);
         Monkey monkey(rig, seed);
 
         for (int i = 0; i < Steps; ++i) {
