@@ -1,4 +1,5 @@
 // The main window's controls: places, sizes, contents, colours and fonts.
+#include "bordered_label.h"
 #include "click_label.h"
 #include "coin_picture.h"
 #include "display_text.h"
@@ -6,6 +7,7 @@
 #include "look.h"
 #include "outlined_rectangle.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +43,14 @@ void Style(QWidget& widget, const QColor& text, const QFont& font)
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& box)
 {
-    return Place(new QLineEdit(parent), name, box);
+    auto* textBox = Place(new QLineEdit(parent), name, box);
+    // The sunken border's inner lit line takes the box's window colour, which would be the black
+    // of the main window: it is the colour of the controls' faces.
+    look::SetColour(*textBox, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    // On a scaled screen the classic style draws the border's lines a device pixel wide but
+    // starts the box's own colour two logical pixels in: the box fills what lies between.
+    textBox->setAutoFillBackground(true);
+    return textBox;
 }
 
 QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& box)
@@ -103,14 +112,11 @@ void Form1::BuildControls()
     Style(*Label4, look::PaleGreen, look::DesignFont(QStringLiteral("Times New Roman"), 18, true));
 
     // The title band: opaque, with a thin black line around yellow text.
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Zevovod"),
-                       Twips(2040, 1140, 7095, 555));
+    Label5 = Place(new BorderedLabel(QStringLiteral(" Zevovod"), look::Black, this),
+                   QStringLiteral("Label5"), Twips(2040, 1140, 7095, 555));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     look::FillBackground(*Label5, look::Periwinkle);
-    look::SetColour(*Label5, QPalette::WindowText, look::Black);
-    look::SetColour(*Label5, QPalette::BrightText, look::Yellow);
-    Label5->setForegroundRole(QPalette::BrightText);
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
+    Style(*Label5, look::Yellow, look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
 
     const QFont comic = look::DesignFont(QStringLiteral("Comic Sans MS"), 14.25);
     Label6 = MakeLabel<ClickLabel>(this, QStringLiteral("Label6"), QStringLiteral("Info"),
@@ -133,6 +139,9 @@ void Form1::BuildControls()
     look::SetColour(*Text1, QPalette::Base, look::Lavender);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(look::DesignFont(QStringLiteral("Arial"), 20.25, true));
+    // The sunken border leaves the bold total one pixel less than its line's height: the text
+    // may use the box's inner margin, which its letters never reach.
+    Text1->setTextMargins(0, -1, 0, -1);
 
     Text2 = MakeTextBox(this, QStringLiteral("Text2"), Twips(7800, 5760, 1215, 495));
     Text2->setFrame(false);
