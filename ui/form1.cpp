@@ -78,12 +78,12 @@ void Form1::Label6Click()
 
 void Form1::Label7Click()
 {
-    Frame2->setVisible(!Frame2->isVisible());
+    ShowLevelPanel(!Frame2->isVisible());
 }
 
 void Form1::Label9Click()
 {
-    Frame2->hide();
+    ShowLevelPanel(false);
 }
 
 void Form1::Label10Click()
@@ -97,9 +97,18 @@ void Form1::Option1Click(int index)
     const std::int16_t level = exercise_.State().Level;
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
-    Frame2->hide();
+    ShowLevelPanel(false);
     Text2->setText(zevovod::ScoreText(0));
     exercise_.StartExercise();
+}
+
+void Form1::ShowLevelPanel(bool shown)
+{
+    // A closed panel's options take neither the focus nor keys. An arrow key on an option chooses
+    // the next one, whose choice closes the panel, and Qt then gives that hidden option the focus.
+    Frame2->setVisible(shown);
+    for (QRadioButton* option : Option1)
+        option->setEnabled(shown);
 }
 
 void Form1::Command1Click()

@@ -58,6 +58,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void BuildControls();
     void NameControls();
     void ConnectHandlers();
+    void ShowLevelPanel(bool shown);
 
     void Form1Load();
     void Image1Click(int index);

@@ -102,7 +102,7 @@ void Form1::BuildControls()
 
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("0 €"),
                        Twips(7620, 4680, 1215, 615));
-    Style(*Label2, look::Yellow, look::DesignFont(QStringLiteral("Times New Roman"), 20.25, true));
+    Style(*Label2, look::Yellow, look::AmountFont(QStringLiteral("Times New Roman"), 20.25, true));
 
     Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tu as"),
                        Twips(4020, 5520, 1095, 495));
@@ -138,7 +138,7 @@ void Form1::BuildControls()
     Text1 = MakeTextBox(this, QStringLiteral("Text1"), Twips(5340, 5520, 1455, 525));
     look::SetColour(*Text1, QPalette::Base, look::Lavender);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFont(look::DesignFont(QStringLiteral("Arial"), 20.25, true));
+    Text1->setFont(look::AmountFont(QStringLiteral("Arial"), 20.25, true));
     // The sunken border leaves the bold total one pixel less than its line's height: the text
     // may use the box's inner margin, which its letters never reach.
     Text1->setTextMargins(0, -1, 0, -1);
@@ -165,6 +165,7 @@ void Form1::BuildControls()
         look::SetColour(*Option1[k], QPalette::WindowText, look::Yellow);
     }
     Option1[0]->setChecked(true);
+    ShowLevelPanel(false);
     Label9 = MakeLabel<ClickLabel>(Frame2, QStringLiteral("Label9"), QStringLiteral("Fermer"),
                                    Twips(420, 840, 555, 255));
     look::SetColour(*Label9, QPalette::WindowText, look::Yellow);

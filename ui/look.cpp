@@ -59,6 +59,13 @@ QFont DesignFont(const QString& family, qreal points, bool bold)
     return font;
 }
 
+QFont AmountFont(const QString& family, qreal points, bool bold)
+{
+    QFont font = DesignFont(family, points, bold);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget.palette();

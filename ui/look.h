@@ -43,8 +43,14 @@ inline const QColor Green{0x00, 0xFF, 0x00};
 inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
 inline const QColor Pink{0xFF, 0x80, 0xFF};
 
-/// `family` at `points` (as designed at 96 dots per inch), so text keeps its size in pixels.
+/// `family` at `points` (as designed at 96 dots per inch), so text keeps its size in pixels. For
+/// the program's fixed texts: every character they use is in the family or its stand-in, so
+/// no other font is ever looked for.
 QFont DesignFont(const QString& family, qreal points, bool bold = false);
+
+/// `DesignFont` for amounts, whose decimal separator comes from the regional settings: a
+/// separator the family lacks (U+066B in Arabic settings) is drawn from another installed font.
+QFont AmountFont(const QString& family, qreal points, bool bold = false);
 
 /// Sets the colour of `role` in `widget`'s palette.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
