@@ -25,33 +25,15 @@ struct CoinKind {
 };
 
 /// The kinds from the largest value to the smallest: the order of the coins in each row.
+// clang-format off
 inline constexpr std::array<CoinKind, CoinsPerRow> CoinKinds{{
-    {2,
-     ":/zevovod/coin_2euro.svg",
-     u"pièce de 2 euros",
-     {2460, 1800, 1020, 1020},
-     {240, 0, 1020, 1020}},
-    {1,
-     ":/zevovod/coin_1euro.svg",
-     u"pièce de 1 euro",
-     {3780, 1920, 900, 900},
-     {1560, 120, 900, 900}},
-    {0.5,
-     ":/zevovod/coin_50cent.svg",
-     u"pièce de 50 centimes",
-     {5100, 1920, 900, 900},
-     {2880, 120, 900, 900}},
-    {0.2,
-     ":/zevovod/coin_20cent.svg",
-     u"pièce de 20 centimes",
-     {6420, 1920, 900, 900},
-     {4200, 120, 900, 900}},
-    {0.1,
-     ":/zevovod/coin_10cent.svg",
-     u"pièce de 10 centimes",
-     {7740, 2040, 780, 780},
-     {5520, 240, 780, 780}},
+    {2,   ":/zevovod/coin_2euro.svg",  u"pièce de 2 euros",     {2460, 1800, 1020, 1020}, {240, 0, 1020, 1020}},
+    {1,   ":/zevovod/coin_1euro.svg",  u"pièce de 1 euro",      {3780, 1920, 900, 900},   {1560, 120, 900, 900}},
+    {0.5, ":/zevovod/coin_50cent.svg", u"pièce de 50 centimes", {5100, 1920, 900, 900},   {2880, 120, 900, 900}},
+    {0.2, ":/zevovod/coin_20cent.svg", u"pièce de 20 centimes", {6420, 1920, 900, 900},   {4200, 120, 900, 900}},
+    {0.1, ":/zevovod/coin_10cent.svg", u"pièce de 10 centimes", {7740, 2040, 780, 780},   {5520, 240, 780, 780}},
 }};
+// clang-format on
 
 /// The place in `CoinKinds` of the kind of the coin picture at `index` (0 to CoinCount - 1).
 constexpr std::size_t KindIndex(int index)
