@@ -7,6 +7,8 @@
 #include "display_text.h"
 #include "info_dialog.h"
 #include "label_accessible.h"
+#include "screen_placement.h"
+#include "window_hints.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
@@ -27,7 +28,8 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     BuildControls();
     NameControls();
     ConnectHandlers();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
+    ShowBlankTitle(*this);
     Form1Load();
 }
 
