@@ -30,7 +30,7 @@ def check_placed(session, window, what):
     frame = (x - left, y - top, width + left + right, height + top + bottom)
     area = work_area(session)
     print(f"{what}: frame {frame} in the available area {area}", flush=True)
-    for axis, side, client_start, client_size, frame_size in (
+    for axis, side, client_start, client_size, frame_extra in (
             (0, "left", x, width, left + right), (1, "top", y, height, top + bottom)):
         start, size = frame[axis], frame[axis + 2]
         area_start, area_size = area[axis], area[axis + 2]
@@ -39,10 +39,10 @@ def check_placed(session, window, what):
             check(start == area_start,
                   f"the {what} is too large, yet its {side} edge is not at the area's")
         else:
-            # Until the window manager has framed a window, its frame is not known: the window
-            # is centred and then gets its frame.
+            # A window's frame is not known before the window manager frames it: the window is
+            # centred as it is, and its frame may then put it off centre by as much as the frame.
             off_centre = abs(2 * client_start + client_size - (2 * area_start + area_size)) / 2
-            check(off_centre <= frame_size + 1,
+            check(off_centre <= frame_extra + 1,
                   f"the {what} is {off_centre} pixels off centre from the {side}")
 
 
