@@ -6,6 +6,7 @@
 #include "look.h"
 #include "random_source.h"
 #include "regional_settings.h"
+#include "x11_destroyed_window.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     zevovod::TimeOfDayRandom random;
     Form1 form(clock, random, DecimalSeparator());
     QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    CloseWhenDestroyed(form);
     form.show();
     return app.exec();
 }

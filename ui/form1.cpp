@@ -8,6 +8,8 @@
 #include "info_dialog.h"
 #include "label_accessible.h"
 #include "look.h"
+#include "screen_placement.h"
+#include "window_hints.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
@@ -28,7 +29,8 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     BuildControls();
     NameControls();
     ConnectHandlers();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
+    ShowBlankTitle(*this);
     Form1Load();
 }
 

@@ -2,16 +2,18 @@
 #include "info_dialog.h"
 
 #include "look.h"
+#include "screen_placement.h"
 #include "version.h"
+#include "window_hints.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using look::Twips;
 
+// A plain window: Qt gives a tool or dialog window an owner that keeps it above the others.
 Dialog::Dialog()
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dialog"));
@@ -39,7 +41,8 @@ Dialog::Dialog()
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButtonClick);
 
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
+    KeepOutOfTaskbar(*this);
 }
 
 void Dialog::OKButtonClick()

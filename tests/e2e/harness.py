@@ -13,6 +13,7 @@ import time
 import x11_window
 
 SCREEN = (1024, 768)
+OPENBOX_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openbox-rc.xml")
 WINDOW_SIZE = (716, 598)
 
 NAVY = (0x00, 0x00, 0x80)
@@ -122,27 +123,33 @@ def run_test(body):
 
 
 class Session:
-    """A private Xvfb with no window manager, and at most one copy of the program on it. Leaving
-    the `with` block kills both."""
+    """A private Xvfb of `screen` pixels, with openbox as its window manager when
+    `window_manager` is true, else none, and at most one copy of the program on it. Leaving the
+    `with` block kills them all."""
 
-    def __init__(self, program):
+    def __init__(self, program, screen=SCREEN, window_manager=False):
         self.program = program
+        self.screen = screen
         self.display = None
         self.process = None
         self._xvfb = None
+        self.window_manager = window_manager
+        self._openbox = None
         self._dir = tempfile.TemporaryDirectory(prefix="zevovod-e2e-")
         self._program_log = os.path.join(self._dir.name, "program.log")
 
     def __enter__(self):
         try:
             self._start_xvfb()
+            if self.window_manager:
+                self._start_openbox()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
 
     def __exit__(self, kind, error, trace):
-        for process in (self.process, self._xvfb):
+        for process in (self.process, self._openbox, self._xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
             if process is not None:
@@ -150,6 +157,7 @@ class Session:
         if kind is not None and kind not in (Inconclusive, SystemExit):
             self._print_log("program", self._program_log)
             self._print_log("Xvfb", os.path.join(self._dir.name, "xvfb.log"))
+            self._print_log("openbox", os.path.join(self._dir.name, "openbox.log"))
         self._dir.cleanup()
         return False
 
@@ -166,7 +174,7 @@ class Session:
         with open(os.path.join(self._dir.name, "xvfb.log"), "w") as log:
             self._xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -179,6 +187,16 @@ class Session:
                 check(chunk, "Xvfb did not report its display number")
                 number += chunk
         self.display = ":" + number.decode().strip()
+
+    def _start_openbox(self):
+        with open(os.path.join(self._dir.name, "openbox.log"), "w") as log:
+            self._openbox = subprocess.Popen(
+                ["openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG],
+                env=self.environment(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_die_with_parent)
+        # The program reads the screen's work area as it starts.
+        wait_for("openbox to set the work area",
+                 lambda: "=" in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
 
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")
@@ -251,17 +269,31 @@ class Session:
         wait_for("the window to be destroyed",
                  lambda: not x11_window.exists(self.display, window), interval=0.01)
         gone_at = time.monotonic()
+        self._check_ends(clicked_at, "the quit click")
+        check(gone_at - clicked_at <= PROMPT_S,
+              f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
+        return clicked_at, gone_at
+
+    def destroy(self, window):
+        """Destroys the window from outside, with no close request (`xdotool windowclose`), and
+        checks that the program then ends with status 0 within EXIT_S. Returns when the window
+        was destroyed."""
+        destroyed_at = time.monotonic()
+        check(self.tool("xdotool", "windowclose", window) is not None,
+              "xdotool could not destroy the window")
+        self._check_ends(destroyed_at, "its window was destroyed")
+        return destroyed_at
+
+    def _check_ends(self, since, cause):
+        """Checks that the program ends with status 0 within EXIT_S of `since`, when `cause`
+        happened."""
         try:
             status = self.process.wait(timeout=PATIENCE_S)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the program still ran {PATIENCE_S:.0f} s after the quit click")
+            raise Failure(f"the program still ran {PATIENCE_S:.0f} s after {cause}")
         ended_at = time.monotonic()
         check(status == 0, f"the program ended with status {status}")
-        check(gone_at - clicked_at <= PROMPT_S,
-              f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
-        check(ended_at - clicked_at <= EXIT_S,
-              f"the process ended {ended_at - clicked_at:.2f} s after the quit click")
-        return clicked_at, gone_at
+        check(ended_at - since <= EXIT_S, f"the process ended {ended_at - since:.2f} s after {cause}")
 
 
 def coin_shown(pixels, index):
