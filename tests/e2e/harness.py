@@ -269,7 +269,7 @@ class Session:
         wait_for("the window to be destroyed",
                  lambda: not x11_window.exists(self.display, window), interval=0.01)
         gone_at = time.monotonic()
-        self._check_ends(clicked_at, "the quit click")
+        self.check_ends(clicked_at, "the quit click")
         check(gone_at - clicked_at <= PROMPT_S,
               f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
         return clicked_at, gone_at
@@ -281,10 +281,10 @@ class Session:
         destroyed_at = time.monotonic()
         check(self.tool("xdotool", "windowclose", window) is not None,
               "xdotool could not destroy the window")
-        self._check_ends(destroyed_at, "its window was destroyed")
+        self.check_ends(destroyed_at, "its window was destroyed")
         return destroyed_at
 
-    def _check_ends(self, since, cause):
+    def check_ends(self, since, cause):
         """Checks that the program ends with status 0 within EXIT_S of `since`, when `cause`
         happened."""
         try:
