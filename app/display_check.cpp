@@ -44,8 +44,8 @@ std::vector<HeldMessage> held;
     _exit(1);
 }
 
-// Messages name no window system when the one that failed reports an error of its own ("Failed
-// to create wl_display"), so every message waits until the start is known to succeed.
+// A window system that fails may say so outside the toolkit's categories ("Failed to create
+// wl_display"), so every message waits until the start is known to succeed.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg)
