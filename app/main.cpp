@@ -4,8 +4,10 @@
 #include "font_setup.h"
 #include "form1.h"
 #include "look.h"
+#include "platform_choice.h"
 #include "random_source.h"
 #include "regional_settings.h"
+#include "toolkit_arguments.h"
 #include "x11_destroyed_window.h"
 
 #include <QApplication>
@@ -13,8 +15,10 @@
 int main(int argc, char* argv[])
 {
     FontSetup fontSetup;
+    ToolkitArguments arguments(argc, argv);
+    platform::PreferX11();
     BeginDisplayCheck();
-    QApplication app(argc, argv);
+    QApplication app(arguments.Count(), arguments.Values());
     EndDisplayCheck();
     fontSetup.Wait();
     look::PrepareApplication(app);

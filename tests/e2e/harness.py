@@ -203,10 +203,12 @@ class Session:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         return clean_environment(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, **settings)
 
-    def start(self, **settings):
-        """Starts the program with the environment `settings` on top of a clean one."""
+    def start(self, *arguments, **settings):
+        """Starts the program with `arguments` and the environment `settings` on top of a clean
+        one."""
         with open(self._program_log, "a") as log:
-            self.process = subprocess.Popen([self.program], env=self.environment(**settings),
+            self.process = subprocess.Popen([self.program, *arguments],
+                                            env=self.environment(**settings),
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                             preexec_fn=_die_with_parent)
         return self.process
@@ -216,6 +218,11 @@ class Session:
         done = subprocess.run(command, env=self.environment(), capture_output=True, text=True,
                               timeout=PATIENCE_S)
         return done.stdout if done.returncode == 0 else None
+
+    def output(self):
+        """Everything the programs started so far wrote on their standard output and error."""
+        with open(self._program_log, errors="replace") as log:
+            return log.read()
 
     def alive(self):
         return self.process.poll() is None
@@ -264,15 +271,26 @@ class Session:
         """Clicks the quit button and checks that the program ends at once with status 0: its
         window destroyed within PROMPT_S, the process gone within EXIT_S. Returns when the click
         was sent and when the window was gone."""
-        clicked_at = time.monotonic()
-        self.click(window, centre(QUIT_BUTTON))
-        wait_for("the window to be destroyed",
-                 lambda: not x11_window.exists(self.display, window), interval=0.01)
+        return self.end(window, "the quit click", lambda: self.click(window, centre(QUIT_BUTTON)))
+
+    def close(self, window):
+        """Asks the window to close, as a window manager does for the user, and checks that the
+        program ends as `quit` does."""
+        return self.end(window, "the close request",
+                        lambda: x11_window.request_close(self.display, window))
+
+    def end(self, window, what, request, gone=None):
+        """Runs `request` and checks that the program ends as `quit` does; `gone` tells when the
+        window is destroyed (by default, when the X window `window` no longer exists)."""
+        gone = gone or (lambda: not x11_window.exists(self.display, window))
+        requested_at = time.monotonic()
+        request()
+        wait_for("the window to be destroyed", gone, interval=0.01)
         gone_at = time.monotonic()
-        self.check_ends(clicked_at, "the quit click")
-        check(gone_at - clicked_at <= PROMPT_S,
-              f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
-        return clicked_at, gone_at
+        self.check_ends(requested_at, what)
+        check(gone_at - requested_at <= PROMPT_S,
+              f"the window was destroyed {gone_at - requested_at:.2f} s after {what}")
+        return requested_at, gone_at
 
     def destroy(self, window):
         """Destroys the window from outside, with no close request (`xdotool windowclose`), and
