@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Entry points: `make run` opens the program, `make test` runs every test headless, `make package`
 # builds the Debian package. Each installs whatever Debian packages the machine lacks first.
 WERROR ?= OFF

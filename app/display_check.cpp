@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the toolkit's abort when no display can be reached into one clear line and status 1.
 #include "display_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program: the main window on the user's regional settings, until it quits.
 #include "clock.h"
 #include "display_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kinds of coin in the purse, each with its value, picture, name and places, and how the
 // purse is laid out: one row of every kind per level.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The procedures of an exercise: start, draw, take a coin, judge, pause.
 #include "exercise.h"
 

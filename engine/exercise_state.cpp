@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The price tables of both levels and the range a draw chooses from.
 #include "exercise_state.h"
 

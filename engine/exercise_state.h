@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exercise's variables, the value of each coin picture and the price tables.
 #pragma once
 

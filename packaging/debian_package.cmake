@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package built by `make package`: everything installed above, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zevovod)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gives the program's own controls their faces for assistive technology where Qt's own fall short.
 #include "accessible_factory.h"
 

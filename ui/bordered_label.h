@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label whose thin plain border has a colour of its own: Qt draws a plain frame in the colour of
 // the label's text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caption that can be clicked: painted like a plain label, pressed like a button.
 #pragma once
 

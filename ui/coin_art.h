@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five coin pictures of the purse, drawn from their vectors once per size and shared by
 // both rows of coins. The first drawing runs in the background while the window is being built.
 #pragma once

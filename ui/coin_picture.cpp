@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A coin of the purse: a button showing the coin's picture filling its box.
 #include "coin_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's handlers and the operations the exercise uses.
 #include "form1.h"
 

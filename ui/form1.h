@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the purse, the price, the total, the score and the level choice.
 #pragma once
 

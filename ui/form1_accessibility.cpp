@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls as assistive technology names and describes them.
 #include "click_label.h"
 #include "coin_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls: places, sizes, contents, colours and fonts.
 #include "bordered_label.h"
 #include "click_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fonts and colours, and the application-wide look.
 #include "look.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's units, fonts and colours, and the application-wide look.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows as assistive technology sees them through QAccessible: each control's role, French
 // name and description, the press actions of coins and clickable labels, and the announcement of
 // every change of the price, the total, the score, the message and the level.

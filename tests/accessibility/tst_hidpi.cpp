@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharp on any screen: the main window grabbed at screen scales 1, 1.5 and 2 keeps its layout in
 // proportion, draws its coins and its quit icon from their vectors, leaves room for every text its
 // labels and boxes show, and draws classic controls at every scale: button faces in their own

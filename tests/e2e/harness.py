@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real program on a private Xvfb for the end-to-end tests: its window, clicks, pixels,
 verdicts, and the clean-up of every process a test starts, however the test ends."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program under a given locale: it starts, maps its window, shows the price with the
 locale's decimal separator, keeps running and quits with status 0.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Without a reachable display, X11 or Wayland, the program prints one line saying it needs one and
 ends at once with status 1, with no abort and no core dump; when the display system named in
 QT_QPA_PLATFORM cannot be used, its one line says so.

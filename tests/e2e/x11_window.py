@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Asks a local X server about one window: its pixels (core GetImage request) and whether it still
 exists; and asks the window to close, as a window manager does. Standard library only."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian package's control data and contents, then starts the program unpacked from
 # it on a private X server and quits it with its own button.
 # Usage: check_debian_package.sh DEB_FILE PROJECT_VERSION

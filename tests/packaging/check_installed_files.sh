@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks an installed tree: the program, its menu entry, software-centre data and changelog naming
 # each other and the version consistently, and the icon in every size, PNGs of the pixel size
 # their folder says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The purse counted in integer tenths of a euro: coin values, the amounts it pays, a payment.
 #pragma once
 

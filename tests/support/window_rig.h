@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the window tests drive it: fake clock and random draws, pauses that take no
 // real time, and the clicks and readings the tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The designed fonts: each is drawn with an installed family, a family that is not installed
 // still gives readable French text and euro amounts, with the window's layout unchanged, and the
 // amounts show the decimal separator of any regional settings with a real glyph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long runs of clicks on the real windows: tens of thousands of random clicks, some of them landing
 // inside pauses, and a chain of clicks that nests a thousand pauses one inside the other. The
 // window's rules are checked all along. ZEVOVOD_MONKEY_SEED chooses another run.

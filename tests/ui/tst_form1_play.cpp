@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playing in the main window: choosing a level, the level panel, payments and their pauses, the
 // hidden index box, the end of an exercise and quitting.
 #include "window_rig.h"
