@@ -228,6 +228,11 @@ class Session:
     def alive(self):
         return self.process.poll() is None
 
+    def stop_server(self):
+        """Ends the X server under the program, as when the session ends or the server crashes."""
+        self._xvfb.kill()
+        self._xvfb.wait()
+
     def main_window(self):
         """The program's visible window, once mapped."""
 
