@@ -1,5 +1,6 @@
-# Entry points: `make run` opens the program, `make test` runs every test headless.
-# Both install whatever Debian packages the machine lacks first.
+# SPDX-License-Identifier: MIT
+# Entry points: `make run` opens the program, `make test` runs every test headless, `make package`
+# builds the Debian package. Each installs whatever Debian packages the machine lacks first.
 WERROR ?= OFF
 
 .PHONY: all deps build run test build-sanitize test-sanitize bench package clean
@@ -29,8 +30,11 @@ test-sanitize: build-sanitize
 bench: build
 	@bench/run
 
-package: build
-	@cmake --build --preset default --target package
+# The program alone (no tests, no benchmarks), packaged in build-package/.
+package:
+	@scripts/install-deps build
+	@cmake --preset package -DZEVOVOD_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset package
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-package

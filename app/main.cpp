@@ -1,19 +1,25 @@
+// SPDX-License-Identifier: MIT
 // Starts the program: the main window on the user's regional settings, until it quits.
 #include "clock.h"
 #include "display_check.h"
 #include "font_setup.h"
 #include "form1.h"
 #include "look.h"
+#include "platform_choice.h"
 #include "random_source.h"
 #include "regional_settings.h"
+#include "toolkit_arguments.h"
+#include "x11_destroyed_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     FontSetup fontSetup;
+    ToolkitArguments arguments(argc, argv);
+    platform::PreferX11();
     BeginDisplayCheck();
-    QApplication app(argc, argv);
+    QApplication app(arguments.Count(), arguments.Values());
     EndDisplayCheck();
     fontSetup.Wait();
     look::PrepareApplication(app);
@@ -22,6 +28,7 @@ int main(int argc, char* argv[])
     zevovod::TimeOfDayRandom random;
     Form1 form(clock, random, DecimalSeparator());
     QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
+    CloseWhenDestroyed(form);
     form.show();
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock that times the pauses.
 #pragma once
 

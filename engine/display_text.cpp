@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts shown by the exercise.
 #include "display_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the exercise writes its numbers and messages.
 #pragma once
 

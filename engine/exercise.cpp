@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The procedures of an exercise: start, draw, take a coin, judge, pause.
 #include "exercise.h"
 
@@ -33,7 +34,7 @@ Exercise::Exercise(ExerciseView& view, Clock& clock, RandomSource& random, QStri
 
 void Exercise::SetLevel(std::int16_t level)
 {
-    state_.Level = std::clamp<std::int16_t>(level, 1, 2);
+    state_.Level = std::clamp<std::int16_t>(level, 1, LevelCount);
 }
 
 void Exercise::StartExercise()

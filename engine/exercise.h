@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One exercise: prices to pay, coins taken from the purse, verdicts and their pauses.
 #pragma once
 

@@ -1,4 +1,5 @@
-// Coin values and the filling of the price tables.
+// SPDX-License-Identifier: MIT
+// The price tables of both levels and the range a draw chooses from.
 #include "exercise_state.h"
 
 #include <charconv>
@@ -9,8 +10,6 @@ namespace zevovod
 
 namespace
 {
-
-constexpr std::array<double, 5> RowValues{2, 1, 0.5, 0.2, 0.1};
 
 // Every sum of a non-empty set of one 2, 1, 0.5, 0.2 and 0.1, in the order of the draw indices.
 constexpr std::array<float, 31> FirstLevelPrices{
@@ -30,14 +29,10 @@ float Tenths(int tenths)
 
 } // namespace
 
-double CoinValue(int index)
-{
-    return RowValues.at(static_cast<std::size_t>(index % 5));
-}
-
 int DrawRange(std::int16_t level)
 {
-    return level >= 2 ? 76 : 31;
+    // Level 2 draws one index past its prices: that entry holds 0, which draws the fallback price.
+    return level >= 2 ? SecondLevelPriceCount + 1 : static_cast<int>(FirstLevelPrices.size());
 }
 
 void FillPriceTable(std::int16_t level, PriceTable& table)

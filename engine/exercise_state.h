@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The exercise's variables, the value of each coin picture and the price tables.
 #pragma once
+
+#include "coin_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +15,6 @@ inline constexpr double Tolerance = 0.05;          // margin of every comparison
 inline constexpr float FallbackPrice = 0.7f;       // replaces a drawn table entry that is 0
 inline constexpr int SuccessPauseSeconds = 2;
 inline constexpr int OvershootPauseSeconds = 3;
-inline constexpr int CoinCount = 10; // pictures in the purse: two rows of five
 inline constexpr int TableSize = 78; // indices 0 to 77; draws give 1 to 76
 
 using PriceTable = std::array<float, TableSize>;
@@ -26,9 +28,12 @@ struct ExerciseState {
     std::array<std::int16_t, TableSize> UsedFlags{};
 };
 
-/// Value in euros of the coin picture at `index` (0 to 9). Indices 0 to 4 are the first row
-/// (2 €, 1 €, 50 c, 20 c, 10 c); 5 to 9 repeat them in the second row.
-double CoinValue(int index);
+/// Value in euros of the coin picture at `index` (0 to 9): the first row holds one coin of each
+/// kind, the second row repeats it.
+inline double CoinValue(int index)
+{
+    return KindOf(index).Value;
+}
 
 /// How many table indices a draw chooses from: 31 at level 1, 76 at level 2.
 int DrawRange(std::int16_t level);

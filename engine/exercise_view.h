@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the exercise needs of its window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Mersenne Twister reseeded from the time of day.
 #include "random_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random values behind each draw of a price.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package built by `make package`: everything installed above, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zevovod)
@@ -6,7 +7,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zevovod.org/)
 # English, as Debian descriptions are; the project's own one-line description is French.
@@ -20,5 +21,11 @@ raises the prices. The program's texts are in French.]])
 # SVG plugins its coins and icons need. The fonts it asks for by name are not linked: named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core")
+
+# The two files Debian wants in every package's documentation folder; the changelog is that of
+# a native package, which Debian names changelog.gz.
+set(debian_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+install(FILES debian/copyright DESTINATION ${debian_doc_dir})
+zevovod_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog ${debian_doc_dir})
 
 include(CPack)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time tool: draws an SVG picture into a square PNG, for the icon theme's fixed sizes.
 #include <QImage>
 #include <QPainter>

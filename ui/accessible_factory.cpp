@@ -1,28 +1,26 @@
-// Gives the program's own controls their faces for assistive technology.
+// SPDX-License-Identifier: MIT
+// Gives the program's own controls their faces for assistive technology where Qt's own fall short.
 #include "accessible_factory.h"
 
 #include "choice_accessible.h"
+#include "form1.h"
 #include "label_accessible.h"
-#include "press_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QRadioButton>
 
 namespace
 {
 
-QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
+QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
-    if (className == u"CoinPicture" || className == u"ClickLabel")
-        return new PressAccessible(static_cast<QWidget*>(object));
-    if (className == u"QLabel")
-        return new LabelAccessible(static_cast<QLabel*>(object));
-    if (className == u"QRadioButton")
-        return new ChoiceAccessible(static_cast<QRadioButton*>(object));
+    if (auto* label = qobject_cast<QLabel*>(object))
+        return new LabelAccessible(label);
+    if (auto* option = qobject_cast<QRadioButton*>(object))
+        return new ChoiceAccessible(option);
     // The main window is a plain widget, which Qt would show as a mere area of another window.
-    if (className == u"QWidget" && static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (auto* form = qobject_cast<Form1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
-// Gives the program's own controls their faces for assistive technology.
+// SPDX-License-Identifier: MIT
+// Gives the program's own controls their faces for assistive technology where Qt's own fall short.
 #pragma once
 
-/// Makes coins and clickable labels push buttons with a press action, labels show their text,
-/// radio buttons choose when toggled, and a plain widget that is a window a window; call before
-/// those controls are made. Calling it again changes nothing.
+/// Labels show their text as read-only text, level options choose when toggled, and the main
+/// window is a window; call before those controls are made. Calling it again changes nothing.
 void InstallAccessibleFactory();

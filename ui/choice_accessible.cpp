@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How assistive technology sees a level choice: a radio button whose toggle action chooses.
 #include "choice_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How assistive technology sees a level choice: a radio button whose toggle action chooses, as a
 // click does. Qt's own toggle action only checks the button and sends no `clicked()`, which is
 // what the window listens to.

@@ -1,15 +1,25 @@
-// A label that reports clicks.
+// SPDX-License-Identifier: MIT
+// A caption that can be clicked: painted like a plain label, pressed like a button.
 #include "click_label.h"
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+#include <QPainter>
+#include <QStyle>
 
-void ClickLabel::mousePressEvent(QMouseEvent* event)
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QAbstractButton(parent)
 {
-    tracker_.Press(*event);
+    setText(text);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+void ClickLabel::setAlignment(Qt::Alignment alignment)
 {
-    if (tracker_.Release(*event, rect()))
-        emit clicked();
+    alignment_ = alignment;
+    update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), static_cast<int>(alignment_), palette(), isEnabled(),
+                          text(), QPalette::WindowText);
 }

@@ -1,23 +1,22 @@
-// A label that reports clicks.
+// SPDX-License-Identifier: MIT
+// A caption that can be clicked: painted like a plain label, pressed like a button.
 #pragma once
 
-#include "click_tracker.h"
+#include <QAbstractButton>
 
-#include <QLabel>
-
-class ClickLabel : public QLabel
+class ClickLabel : public QAbstractButton
 {
     Q_OBJECT
   public:
-    explicit ClickLabel(const QString& text, QWidget* parent);
+    /// Shows `text` from the top left of the box; takes no keyboard focus.
+    ClickLabel(const QString& text, QWidget* parent);
 
-  signals:
-    void clicked();
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    ClickTracker tracker_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };

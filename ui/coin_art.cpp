@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five coin pictures of the purse, drawn from their vectors once per size and shared by
 // both rows of coins. The first drawing runs in the background while the window is being built.
 #include "coin_art.h"
@@ -8,14 +9,10 @@
 namespace
 {
 
-constexpr std::array<const char*, CoinArt::KindCount> Sources{
-    ":/zevovod/coin_2euro.svg", ":/zevovod/coin_1euro.svg", ":/zevovod/coin_50cent.svg",
-    ":/zevovod/coin_20cent.svg", ":/zevovod/coin_10cent.svg"};
-
 // Coin `kind` filling `size` logical pixels at scale `ratio`; safe to call from any thread.
 QImage Draw(std::size_t kind, QSize size, qreal ratio)
 {
-    QSvgRenderer renderer(QString::fromLatin1(Sources.at(kind)));
+    QSvgRenderer renderer(QString::fromLatin1(zevovod::CoinKinds.at(kind).Picture));
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The five coin pictures of the purse, drawn from their vectors once per size and shared by
 // both rows of coins. The first drawing runs in the background while the window is being built.
 #pragma once
+
+#include "coin_kinds.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -12,8 +15,8 @@
 class CoinArt
 {
   public:
-    /// Kinds, from the largest value: 0 = 2 €, 1 = 1 €, 2 = 50 c, 3 = 20 c, 4 = 10 c.
-    static constexpr std::size_t KindCount = 5;
+    /// Kinds are numbered as in `zevovod::CoinKinds`, from the largest value.
+    static constexpr std::size_t KindCount = zevovod::CoinKinds.size();
     using Sizes = std::array<QSize, KindCount>;
 
     /// Starts drawing each kind at `sizes` (logical pixels) for a screen of scale `ratio`.

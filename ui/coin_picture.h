@@ -1,31 +1,24 @@
-// A coin of the purse: its picture filling the box, and its clicks.
+// SPDX-License-Identifier: MIT
+// A coin of the purse: a button showing the coin's picture filling its box.
 #pragma once
 
-#include "click_tracker.h"
-
-#include <QWidget>
+#include <QAbstractButton>
 
 #include <cstddef>
 
 class CoinArt;
 
-class CoinPicture : public QWidget
+class CoinPicture : public QAbstractButton
 {
     Q_OBJECT
   public:
-    /// Shows coin `kind` of `art`, which must outlive the picture.
+    /// Shows coin `kind` of `art`, which must outlive the picture; takes no keyboard focus.
     CoinPicture(CoinArt& art, std::size_t kind, QWidget* parent);
-
-  signals:
-    void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     CoinArt& art_;
     std::size_t kind_;
-    ClickTracker tracker_;
 };

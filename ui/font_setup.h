@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the system's font configuration in the background while the program connects to the
 // display, so that the first text laid out does not wait for it.
 #pragma once

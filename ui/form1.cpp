@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's handlers and the operations the exercise uses.
 #include "form1.h"
 
@@ -7,6 +8,9 @@
 #include "display_text.h"
 #include "info_dialog.h"
 #include "label_accessible.h"
+#include "look.h"
+#include "screen_placement.h"
+#include "window_hints.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -14,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
@@ -23,11 +26,12 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
       coinArt_(CoinSizes(), devicePixelRatioF()), exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
-    setFixedSize(716, 598);
+    setFixedSize(look::TwipsSize(10740, 8970));
     BuildControls();
     NameControls();
     ConnectHandlers();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
+    ShowBlankTitle(*this);
     Form1Load();
 }
 
@@ -35,10 +39,15 @@ Form1::~Form1() = default;
 
 void Form1::ConnectHandlers()
 {
-    for (int i = 0; i < zevovod::CoinCount; ++i)
-        connect(Image1[static_cast<std::size_t>(i)], &CoinPicture::clicked, this,
-                [this, i] { Image1Click(i); });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < zevovod::CoinCount; ++i) {
+        CoinPicture* coin = Image1[static_cast<std::size_t>(i)];
+        // Assistive technology can press a coin that has left the purse: it takes no click.
+        connect(coin, &CoinPicture::clicked, this, [this, coin, i] {
+            if (coin->isVisible())
+                Image1Click(i);
+        });
+    }
+    for (int i = 0; i < zevovod::LevelCount; ++i)
         connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Option1Click(i); });
     connect(Label6, &ClickLabel::clicked, this, &Form1::Label6Click);
@@ -72,12 +81,12 @@ void Form1::Label6Click()
 
 void Form1::Label7Click()
 {
-    Frame2->setVisible(!Frame2->isVisible());
+    ShowLevelPanel(!Frame2->isVisible());
 }
 
 void Form1::Label9Click()
 {
-    Frame2->hide();
+    ShowLevelPanel(false);
 }
 
 void Form1::Label10Click()
@@ -91,9 +100,18 @@ void Form1::Option1Click(int index)
     const std::int16_t level = exercise_.State().Level;
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
-    Frame2->hide();
+    ShowLevelPanel(false);
     Text2->setText(zevovod::ScoreText(0));
     exercise_.StartExercise();
+}
+
+void Form1::ShowLevelPanel(bool shown)
+{
+    // A closed panel's options take neither the focus nor keys. An arrow key on an option chooses
+    // the next one, whose choice closes the panel, and Qt then gives that hidden option the focus.
+    Frame2->setVisible(shown);
+    for (QRadioButton* option : Option1)
+        option->setEnabled(shown);
 }
 
 void Form1::Command1Click()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the purse, the price, the total, the score and the level choice.
 #pragma once
 
@@ -53,9 +54,12 @@ class Form1 : public QWidget, public zevovod::ExerciseView
 
   private:
     static CoinArt::Sizes CoinSizes();
+    /// The picture of coin `index` of the purse, placed in `row` (the window or the second row).
+    CoinPicture* MakeCoin(QWidget* row, int index);
     void BuildControls();
     void NameControls();
     void ConnectHandlers();
+    void ShowLevelPanel(bool shown);
 
     void Form1Load();
     void Image1Click(int index);
@@ -84,7 +88,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     QLineEdit* Text3 = nullptr;
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> Option1{};
+    std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
 
     zevovod::Exercise exercise_;

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls as assistive technology names and describes them.
 #include "click_label.h"
 #include "coin_picture.h"
 #include "form1.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,14 +24,12 @@ void Form1::NameControls()
 {
     Name(*this, QStringLiteral("Zevovod"));
 
-    const std::array<QString, 5> coins{
-        QStringLiteral("pièce de 2 euros"), QStringLiteral("pièce de 1 euro"),
-        QStringLiteral("pièce de 50 centimes"), QStringLiteral("pièce de 20 centimes"),
-        QStringLiteral("pièce de 10 centimes")};
-    for (std::size_t i = 0; i < Image1.size(); ++i)
-        Name(*Image1[i], coins[i % coins.size()],
-             i < coins.size() ? QStringLiteral("Porte-monnaie, première rangée.")
-                              : QStringLiteral("Porte-monnaie, deuxième rangée."));
+    const std::array<QString, zevovod::LevelCount> rows{
+        QStringLiteral("Porte-monnaie, première rangée."),
+        QStringLiteral("Porte-monnaie, deuxième rangée.")};
+    for (int i = 0; i < zevovod::CoinCount; ++i)
+        Name(*Image1[static_cast<std::size_t>(i)], zevovod::KindOf(i).Name.toString(),
+             rows[static_cast<std::size_t>(zevovod::RowOf(i))]);
     Name(*Frame1, QStringLiteral("deuxième rangée de pièces"));
 
     Name(*Label2, QStringLiteral("prix à payer"));

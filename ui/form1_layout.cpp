@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls: places, sizes, contents, colours and fonts.
+#include "bordered_label.h"
 #include "click_label.h"
 #include "coin_picture.h"
+#include "display_text.h"
 #include "form1.h"
 #include "look.h"
 #include "outlined_rectangle.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,14 +19,6 @@ using look::Twips;
 
 namespace
 {
-
-// Boxes of the five coins of a row, relative to the row's own origin.
-constexpr std::array<QRect, 5> FirstRowBoxes{
-    Twips(2460, 1800, 1020, 1020), Twips(3780, 1920, 900, 900), Twips(5100, 1920, 900, 900),
-    Twips(6420, 1920, 900, 900), Twips(7740, 2040, 780, 780)};
-constexpr std::array<QRect, 5> SecondRowBoxes{
-    Twips(240, 0, 1020, 1020), Twips(1560, 120, 900, 900), Twips(2880, 120, 900, 900),
-    Twips(4200, 120, 900, 900), Twips(5520, 240, 780, 780)};
 
 template <typename Control> Control* Place(Control* control, const QString& name, const QRect& box)
 {
@@ -47,7 +44,14 @@ void Style(QWidget& widget, const QColor& text, const QFont& font)
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& box)
 {
-    return Place(new QLineEdit(parent), name, box);
+    auto* textBox = Place(new QLineEdit(parent), name, box);
+    // The sunken border's inner lit line takes the box's window colour, which would be the black
+    // of the main window: it is the colour of the controls' faces.
+    look::SetColour(*textBox, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    // On a scaled screen the classic style draws the border's lines a device pixel wide but
+    // starts the box's own colour two logical pixels in: the box fills what lies between.
+    textBox->setAutoFillBackground(true);
+    return textBox;
 }
 
 QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& box)
@@ -64,25 +68,30 @@ CoinArt::Sizes Form1::CoinSizes()
 {
     CoinArt::Sizes sizes;
     for (std::size_t kind = 0; kind < sizes.size(); ++kind)
-        sizes[kind] = FirstRowBoxes[kind].size();
+        sizes[kind] = Twips(zevovod::CoinKinds[kind].FirstRowBox).size();
     return sizes;
+}
+
+CoinPicture* Form1::MakeCoin(QWidget* row, int index)
+{
+    const zevovod::CoinKind& kind = zevovod::KindOf(index);
+    const QRect& box = zevovod::RowOf(index) == 0 ? kind.FirstRowBox : kind.SecondRowBox;
+    return Place(new CoinPicture(coinArt_, zevovod::KindIndex(index), row),
+                 QStringLiteral("Image1(%1)").arg(index), Twips(box));
 }
 
 void Form1::BuildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    look::FillBackground(*this, Qt::black);
+    look::FillBackground(*this, look::Black);
     setFont(look::DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     // Drawn controls, from back to front.
     Shape1 = Place(new OutlinedRectangle(look::Navy, look::White, this), QStringLiteral("Shape1"),
                    Twips(1980, 1080, 7215, 6195));
 
-    for (int i = 0; i < 5; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Image1[k] = Place(new CoinPicture(coinArt_, k, this), QStringLiteral("Image1(%1)").arg(i),
-                          FirstRowBoxes[k]);
-    }
+    for (int i = 0; i < zevovod::CoinsPerRow; ++i)
+        Image1[static_cast<std::size_t>(i)] = MakeCoin(this, i);
 
     const QFont times = look::DesignFont(QStringLiteral("Times New Roman"), 18);
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
@@ -94,25 +103,21 @@ void Form1::BuildControls()
 
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("0 €"),
                        Twips(7620, 4680, 1215, 615));
-    Style(*Label2, look::Yellow, look::DesignFont(QStringLiteral("Times New Roman"), 20.25, true));
+    Style(*Label2, look::Yellow, look::AmountFont(QStringLiteral("Times New Roman"), 20.25, true));
 
     Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tu as"),
                        Twips(4020, 5520, 1095, 495));
     Style(*Label3, look::Lavender, look::DesignFont(QStringLiteral("Arial"), 20.25));
 
     Label4 = MakeLabel(this, QStringLiteral("Label4"), QString(), Twips(2220, 6480, 5655, 675));
-    Style(*Label4, QColor(0x80, 0xFF, 0x80),
-          look::DesignFont(QStringLiteral("Times New Roman"), 18, true));
+    Style(*Label4, look::PaleGreen, look::DesignFont(QStringLiteral("Times New Roman"), 18, true));
 
     // The title band: opaque, with a thin black line around yellow text.
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Zevovod"),
-                       Twips(2040, 1140, 7095, 555));
+    Label5 = Place(new BorderedLabel(QStringLiteral(" Zevovod"), look::Black, this),
+                   QStringLiteral("Label5"), Twips(2040, 1140, 7095, 555));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     look::FillBackground(*Label5, look::Periwinkle);
-    look::SetColour(*Label5, QPalette::WindowText, Qt::black);
-    look::SetColour(*Label5, QPalette::BrightText, look::Yellow);
-    Label5->setForegroundRole(QPalette::BrightText);
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
+    Style(*Label5, look::Yellow, look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
 
     const QFont comic = look::DesignFont(QStringLiteral("Comic Sans MS"), 14.25);
     Label6 = MakeLabel<ClickLabel>(this, QStringLiteral("Label6"), QStringLiteral("Info"),
@@ -128,18 +133,21 @@ void Form1::BuildControls()
     // A click area with black text on the black window: nothing shows.
     Label10 = MakeLabel<ClickLabel>(this, QStringLiteral("Label10"), QStringLiteral("Label10"),
                                     Twips(60, 0, 1215, 1155));
-    look::SetColour(*Label10, QPalette::WindowText, Qt::black);
+    look::SetColour(*Label10, QPalette::WindowText, look::Black);
 
     // Text boxes, panels and the button lie above every drawn control.
     Text1 = MakeTextBox(this, QStringLiteral("Text1"), Twips(5340, 5520, 1455, 525));
     look::SetColour(*Text1, QPalette::Base, look::Lavender);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFont(look::DesignFont(QStringLiteral("Arial"), 20.25, true));
+    Text1->setFont(look::AmountFont(QStringLiteral("Arial"), 20.25, true));
+    // The sunken border leaves the bold total one pixel less than its line's height: the text
+    // may use the box's inner margin, which its letters never reach.
+    Text1->setTextMargins(0, -1, 0, -1);
 
     Text2 = MakeTextBox(this, QStringLiteral("Text2"), Twips(7800, 5760, 1215, 495));
     Text2->setFrame(false);
     look::SetColour(*Text2, QPalette::Base, look::Navy);
-    look::SetColour(*Text2, QPalette::Text, QColor(0x00, 0xFF, 0x00));
+    look::SetColour(*Text2, QPalette::Text, look::Green);
     Text2->setFont(look::DesignFont(QStringLiteral("MS Sans Serif"), 13.5));
 
     Text3 = MakeTextBox(this, QStringLiteral("Text3"), Twips(420, 1680, 675, 375));
@@ -148,26 +156,24 @@ void Form1::BuildControls()
 
     Frame2 = MakePanel(this, QStringLiteral("Frame2"), Twips(6360, 1680, 1335, 1155));
     Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    const std::array<QString, 2> levels{QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2")};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < zevovod::LevelCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        const QString level = zevovod::LevelText(static_cast<std::int16_t>(i + 1));
         Option1[k] =
-            Place(new QRadioButton(levels[k], Frame2), QStringLiteral("Option1(%1)").arg(i),
-                  Twips(120, 180 + 300 * i, 1095, 315));
+            Place(new QRadioButton(QStringLiteral("Niveau ") + level, Frame2),
+                  QStringLiteral("Option1(%1)").arg(i), Twips(120, 180 + 300 * i, 1095, 315));
         look::FillBackground(*Option1[k], look::Navy);
         look::SetColour(*Option1[k], QPalette::WindowText, look::Yellow);
     }
     Option1[0]->setChecked(true);
+    ShowLevelPanel(false);
     Label9 = MakeLabel<ClickLabel>(Frame2, QStringLiteral("Label9"), QStringLiteral("Fermer"),
                                    Twips(420, 840, 555, 255));
     look::SetColour(*Label9, QPalette::WindowText, look::Yellow);
 
     Frame1 = MakePanel(this, QStringLiteral("Frame1"), Twips(2220, 3000, 6615, 1215));
-    for (int i = 5; i < zevovod::CoinCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Image1[k] = Place(new CoinPicture(coinArt_, k - 5, Frame1),
-                          QStringLiteral("Image1(%1)").arg(i), SecondRowBoxes[k - 5]);
-    }
+    for (int i = zevovod::CoinsPerRow; i < zevovod::CoinCount; ++i)
+        Image1[static_cast<std::size_t>(i)] = MakeCoin(Frame1, i);
 
     Command1 =
         Place(new QPushButton(this), QStringLiteral("Command1"), Twips(8100, 6420, 915, 675));

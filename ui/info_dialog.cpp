@@ -1,27 +1,31 @@
+// SPDX-License-Identifier: MIT
 // The small information window with the program's credit line.
 #include "info_dialog.h"
 
 #include "look.h"
+#include "screen_placement.h"
+#include "version.h"
+#include "window_hints.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using look::Twips;
 
+// A plain window: Qt gives a tool or dialog window an owner that keeps it above the others.
 Dialog::Dialog()
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Info"));
     setAccessibleDescription(QStringLiteral("Informations sur le programme."));
-    setFixedSize(Twips(0, 0, 5475, 1545).size());
-    look::FillBackground(*this, QColor(0xE0, 0xE0, 0xE0));
+    setFixedSize(look::TwipsSize(5475, 1545));
+    look::FillBackground(*this, look::LightGrey);
 
     credit_ = new QLabel(QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un prix "
                                         "avec des pièces en euros.")
-                             .arg(QStringLiteral(ZEVOVOD_VERSION)),
+                             .arg(QLatin1String(zevovod::Version)),
                          this);
     credit_->setObjectName(QStringLiteral("Credit"));
     credit_->setGeometry(Twips(120, 120, 5235, 690));
@@ -32,13 +36,14 @@ Dialog::Dialog()
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setAccessibleDescription(QStringLiteral("Ferme la fenêtre d'information."));
     OKButton->setGeometry(Twips(2100, 900, 1215, 375));
-    look::SetColour(*OKButton, QPalette::Button, QColor(0xFF, 0x80, 0xFF));
+    look::SetColour(*OKButton, QPalette::Button, look::Pink);
     OKButton->setFont(look::DesignFont(QStringLiteral("Comic Sans MS"), 9.75));
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButtonClick);
 
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
+    KeepOutOfTaskbar(*this);
 }
 
 void Dialog::OKButtonClick()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small information window with the program's credit line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How assistive technology sees a label: its name, and its text as read-only text.
 #include "label_accessible.h"
 

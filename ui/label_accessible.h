@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How assistive technology sees a label: its name, and its text as read-only text, so that a
 // label given a name of its own (the price, the message) still shows what it says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fonts and colours, and the application-wide look.
 #include "look.h"
 
@@ -5,6 +6,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -58,6 +60,13 @@ QFont DesignFont(const QString& family, qreal points, bool bold)
     return font;
 }
 
+QFont AmountFont(const QString& family, qreal points, bool bold)
+{
+    QFont font = DesignFont(family, points, bold);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget.palette();
@@ -73,8 +82,12 @@ void FillBackground(QWidget& widget, const QColor& colour)
 
 void PrepareApplication(QApplication& app)
 {
-    // The same look on every desktop, whatever its Qt theme.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Classic controls, the same on every desktop whatever its theme: button faces in their own
+    // colour, sunken text boxes, etched frames.
+    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+    app.setStyle(classic);
+    // The style's own palette, not the desktop's: the same bevels everywhere.
+    QApplication::setPalette(classic->standardPalette());
     // Debian's stand-ins for the designed fonts; the classic dialog font has none in fontconfig.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),

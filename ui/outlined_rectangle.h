@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A filled rectangle with a one-pixel outline.
 #pragma once
 

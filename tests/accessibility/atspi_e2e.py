@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the running program's window through AT-SPI as a screen reader does, and plays it that
 way: finds the coins, the price and the quit button by role and name, presses a coin through its
 accessible action and reads the new total, then presses "Quitter".

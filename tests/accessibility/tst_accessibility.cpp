@@ -1,18 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The windows as assistive technology sees them through QAccessible: each control's role, French
 // name and description, the press actions of coins and clickable labels, and the announcement of
 // every change of the price, the total, the score, the message and the level.
-#include "fake_clock.h"
-#include "fake_random.h"
-#include "form1.h"
-#include "look.h"
+#include "version.h"
+#include "window_rig.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -64,80 +57,15 @@ constexpr int Price010 = 1;
 constexpr int Price380 = 31;
 constexpr int Price750 = 75;
 
-// The main window whose pauses take no real time.
-class QuickForm1 final : public Form1
-{
-  public:
-    QuickForm1(FakeClock& clock, FakeRandom& random)
-        : Form1(clock, random, QStringLiteral(",")), clock_(clock)
+// A shown main window whose level-1 draws choose `draws` in turn, with no announcement yet.
+struct Window : WindowRig {
+    explicit Window(const QList<int>& draws = {Price380}) : WindowRig(draws)
     {
-    }
-
-    void ProcessEvents(int milliseconds) override
-    {
-        Form1::ProcessEvents(0);
-        clock_.Advance(milliseconds);
-    }
-
-  private:
-    FakeClock& clock_;
-};
-
-struct Window {
-    /// A shown main window whose level-1 draws choose `draws` in turn.
-    explicit Window(const QList<int>& draws = {Price380}) : random(Scripted(draws))
-    {
-        form.show();
         announcements.clear();
     }
 
-    QWidget* Control(const QString& name) const
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == name)
-                return window;
-            if (auto* control = window->findChild<QWidget*>(name))
-                return control;
-        }
-        return nullptr;
-    }
-
-    /// Runs `control`'s first accessible action (press, or toggle for a level choice), as a
-    /// screen reader does, and lets the window handle it.
-    void Press(const QString& name) const
-    {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Control(name));
-        QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
-        QVERIFY2(actions && !actions->actionNames().isEmpty(), qPrintable(name));
-        actions->doAction(actions->actionNames().constFirst());
-        if (qobject_cast<QAbstractButton*>(Control(name)))
-            QTest::qWait(200); // longer than a button's animated click
-        else
-            QCoreApplication::processEvents();
-    }
-
-    QString Total() const { return static_cast<QLineEdit*>(Control("Text1"))->text(); }
-
-    FakeClock clock{1'000'000};
-    FakeRandom random;
-    QuickForm1 form{clock, random};
-
-  private:
-    static FakeRandom Scripted(const QList<int>& draws)
-    {
-        FakeRandom random(7);
-        for (const int index : draws)
-            random.ScriptIndex(index, zevovod::DrawRange(1));
-        return random;
-    }
+    QString Total() const { return Text(QStringLiteral("Text1")); }
 };
-
-QString TextOf(const QWidget* control)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return static_cast<const QLineEdit*>(control)->text();
-}
 
 } // namespace
 
@@ -227,8 +155,9 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::newRow("info window") << "Dialog" << QAccessible::Dialog << "Info"
                                  << "Informations sur le programme.";
     QTest::newRow("credit") << "Credit" << QAccessible::StaticText
-                            << "Zevovod " ZEVOVOD_VERSION " : un exercice pour apprendre à payer "
-                               "un prix avec des pièces en euros."
+                            << QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un "
+                                              "prix avec des pièces en euros.")
+                                   .arg(QLatin1String(zevovod::Version))
                             << "";
     QTest::newRow("OK") << "OKButton" << QAccessible::Button << "OK"
                         << "Ferme la fenêtre d'information.";
@@ -382,12 +311,6 @@ void TestAccessibility::changesAreAnnounced()
         qPrintable(QStringLiteral("announced: %1").arg(Announced(window.Control(control)))));
 }
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    look::PrepareApplication(app);
-    TestAccessibility test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVOVOD_WINDOW_TEST_MAIN(TestAccessibility)
 
 #include "tst_accessibility.moc"

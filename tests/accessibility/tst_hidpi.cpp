@@ -1,22 +1,19 @@
+// SPDX-License-Identifier: MIT
 // Sharp on any screen: the main window grabbed at screen scales 1, 1.5 and 2 keeps its layout in
-// proportion, draws its coins and its quit icon from their vectors, and leaves room for every text
-// its labels and boxes show. The grabs stay beside this program as form1@<scale>x.png.
+// proportion, draws its coins and its quit icon from their vectors, leaves room for every text its
+// labels and boxes show, and draws classic controls at every scale: button faces in their own
+// colour, sunken text boxes, an etched panel. The grabs stay beside this program as
+// form1@<scale>x.png and info@<scale>x.png.
 #include "display_text.h"
-#include "fake_clock.h"
-#include "fake_random.h"
-#include "form1.h"
-#include "look.h"
+#include "window_rig.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTest>
 #include <QTextStream>
+#include <QtMath>
 #include <cmath>
 #include <map>
 
@@ -24,23 +21,28 @@ namespace
 {
 
 constexpr std::array Scales{1.0, 1.5, 2.0};
-const QColor Navy{0x00, 0x00, 0x80};
 
-QString GrabPath(qreal scale, const QString& suffix)
+// The grabbed windows, by the name of their files.
+const QString MainWindow = QStringLiteral("form1");
+const QString InfoWindowName = QStringLiteral("info");
+
+QString GrabPath(const QString& window, qreal scale, const QString& suffix)
 {
-    return QStringLiteral("%1/form1@%2x.%3")
-        .arg(QCoreApplication::applicationDirPath(), QString::number(scale), suffix);
+    return QStringLiteral("%1/%2@%3x.%4")
+        .arg(QCoreApplication::applicationDirPath(), window, QString::number(scale), suffix);
 }
+
+// The border a text box, a panel or a label shows.
+enum class Border { None, Sunken, Etched, BlackLine };
 
 // Each shown control's box in the window, in device pixels.
 using Layout = std::map<QString, QRectF>;
 
 // The main window showing every control at once: level 2, the level panel open, the price
 // number shown, and the longest price, total, score and message.
-struct Showcase {
+struct Showcase : WindowRig {
     Showcase()
     {
-        form.show();
         Click(QStringLiteral("Label7"));
         Click(QStringLiteral("Option1(1)"));
         Click(QStringLiteral("Label7"));
@@ -50,45 +52,45 @@ struct Showcase {
         form.SetScoreText(zevovod::ScoreText(20));
         form.SetMessageCaption(zevovod::FinishedMessage.toString());
     }
-
-    void Click(const QString& name)
-    {
-        QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton);
-    }
-
-    FakeClock clock;
-    FakeRandom random;
-    Form1 form{clock, random, QStringLiteral(",")};
 };
 
-// The program run by the test at one screen scale: grabs the showcase window to PNG and writes
-// the layout beside it.
-int Snapshot(int argc, char* argv[])
+// Grabs `window` to PNG and writes the layout of its named controls beside it.
+bool Save(QWidget& window, const QString& name, qreal scale)
 {
-    QApplication app(argc, argv);
-    look::PrepareApplication(app);
-    Showcase showcase;
-    if (!QTest::qWaitForWindowExposed(&showcase.form))
-        return 1;
-    const QPixmap grab = showcase.form.grab();
-    const qreal scale = QString::fromLatin1(argv[2]).toDouble();
-    if (!grab.save(GrabPath(scale, QStringLiteral("png"))))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    const QPixmap grab = window.grab();
+    if (!grab.save(GrabPath(name, scale, QStringLiteral("png"))))
+        return false;
 
-    QFile file(GrabPath(scale, QStringLiteral("txt")));
+    QFile file(GrabPath(name, scale, QStringLiteral("txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
+        return false;
     QTextStream out(&file);
     const qreal ratio = grab.devicePixelRatio();
-    for (const QWidget* control : showcase.form.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || !control->isVisibleTo(&showcase.form))
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(&window))
             continue;
-        const QPointF origin = QPointF(control->mapTo(&showcase.form, QPoint())) * ratio;
+        const QPointF origin = QPointF(control->mapTo(&window, QPoint())) * ratio;
         const QSizeF size = QSizeF(control->size()) * ratio;
         out << control->objectName() << ' ' << origin.x() << ' ' << origin.y() << ' '
             << size.width() << ' ' << size.height() << '\n';
     }
-    return 0;
+    return true;
+}
+
+// The program run by the test at one screen scale: grabs the showcase window and the info
+// window.
+int Snapshot(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    look::PrepareApplication(app);
+    const qreal scale = QString::fromLatin1(argv[2]).toDouble();
+    Showcase showcase;
+    if (!Save(showcase.form, MainWindow, scale))
+        return 1;
+    showcase.Click(QStringLiteral("Label6"));
+    return Save(*showcase.Control(QStringLiteral("Dialog")), InfoWindowName, scale) ? 0 : 1;
 }
 
 Layout ReadLayout(const QString& path)
@@ -141,14 +143,15 @@ template <typename Wanted> QRectF BoxWhere(const QImage& image, const QRect& are
 
 bool IsNavy(const QColor& colour)
 {
-    return colour == Navy;
+    return colour == look::Navy;
 }
 
 // Clearly apart from navy: what is drawn on the play area.
 bool IsInk(const QColor& colour)
 {
-    return std::abs(colour.red() - Navy.red()) + std::abs(colour.green() - Navy.green()) +
-               std::abs(colour.blue() - Navy.blue()) >
+    return std::abs(colour.red() - look::Navy.red()) +
+               std::abs(colour.green() - look::Navy.green()) +
+               std::abs(colour.blue() - look::Navy.blue()) >
            96;
 }
 
@@ -183,7 +186,7 @@ QSizeF Room(const QWidget& control)
         return QSizeF(contents.marginsRemoved(box->textMargins()).size()) -
                QSizeF(2 * HorizontalMargin, 2 * VerticalMargin);
     }
-    return static_cast<const QLabel&>(control).contentsRect().size();
+    return control.contentsRect().size();
 }
 
 // The size `text` takes in `control` at `scale`: measured with the font at the device's pixel
@@ -207,6 +210,8 @@ QSizeF Needed(const QWidget& control, const QString& text, qreal scale)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Border)
+
 class TestHiDpi : public QObject
 {
     Q_OBJECT
@@ -223,10 +228,16 @@ class TestHiDpi : public QObject
     void picturesAreDrawnFromVectors();
     void textsAreNotClipped_data();
     void textsAreNotClipped();
+    void buttonFacesShowTheirColour_data();
+    void buttonFacesShowTheirColour();
+    void bordersAreClassic_data();
+    void bordersAreClassic();
 
   private:
     std::map<qreal, QImage> grabs_;
     std::map<qreal, Layout> layouts_;
+    std::map<qreal, QImage> infoGrabs_;
+    std::map<qreal, Layout> infoLayouts_;
 };
 
 void TestHiDpi::initTestCase()
@@ -243,11 +254,17 @@ void TestHiDpi::initTestCase()
         QVERIFY(snapshot.waitForFinished(120'000));
         QCOMPARE(snapshot.exitStatus(), QProcess::NormalExit);
         QCOMPARE(snapshot.exitCode(), 0);
-        grabs_[scale] =
-            QImage(GrabPath(scale, QStringLiteral("png"))).convertToFormat(QImage::Format_RGB32);
-        layouts_[scale] = ReadLayout(GrabPath(scale, QStringLiteral("txt")));
-        QVERIFY(!grabs_[scale].isNull());
+        const auto read = [scale](const QString& window) {
+            return QImage(GrabPath(window, scale, QStringLiteral("png")))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        grabs_[scale] = read(MainWindow);
+        layouts_[scale] = ReadLayout(GrabPath(MainWindow, scale, QStringLiteral("txt")));
+        infoGrabs_[scale] = read(InfoWindowName);
+        infoLayouts_[scale] = ReadLayout(GrabPath(InfoWindowName, scale, QStringLiteral("txt")));
+        QVERIFY(!grabs_[scale].isNull() && !infoGrabs_[scale].isNull());
         QVERIFY(layouts_[scale].count(QStringLiteral("Image1(9)")));
+        QVERIFY(infoLayouts_[scale].count(QStringLiteral("OKButton")));
     }
 }
 
@@ -325,16 +342,22 @@ void TestHiDpi::picturesAreDrawnFromVectors_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRectF>("part"); // the part of the control to look at, in logical pixels
-    QTest::newRow("2 € coin") << "Image1(0)" << QRectF(0, 0, 68, 68);
-    QTest::newRow("10 c coin") << "Image1(4)" << QRectF(0, 0, 52, 52);
-    // The 32-pixel icon at the centre of the 61×45 button.
-    QTest::newRow("quit icon") << "Command1" << QRectF(14, 6, 32, 32);
+    // The least share of pixels that differ from the 1× picture enlarged. Coins drawn from their
+    // vectors: 3 to 6 %; enlarged from a small bitmap: at most about 1 %. The quit icon on the
+    // button's own face, whose colour sets its edges off less than the coins' navy: 2.0 to 2.3 %
+    // drawn from its vectors, 0.0 to 0.9 % enlarged from a 32-pixel bitmap.
+    QTest::addColumn<qreal>("least");
+    QTest::newRow("2 € coin") << "Image1(0)" << QRectF(0, 0, 68, 68) << 0.02;
+    QTest::newRow("10 c coin") << "Image1(4)" << QRectF(0, 0, 52, 52) << 0.02;
+    // What the 32-pixel icon at the centre of the 61×45 button draws.
+    QTest::newRow("quit icon") << "Command1" << QRectF(15, 7, 30, 29) << 0.015;
 }
 
 void TestHiDpi::picturesAreDrawnFromVectors()
 {
     QFETCH(QString, control);
     QFETCH(QRectF, part);
+    QFETCH(qreal, least);
     const auto crop = [&](qreal scale) {
         const QRectF box = layouts_.at(scale).at(control);
         return grabs_.at(scale).copy(
@@ -348,9 +371,8 @@ void TestHiDpi::picturesAreDrawnFromVectors()
     qInfo("pixels of the 2× grab that differ from the 1× grab enlarged smoothly: %.1f %%, "
           "pixel by pixel: %.1f %%",
           100 * smooth, 100 * blocky);
-    // Drawn from the vectors here: 3 to 6 %; enlarged from a small bitmap: at most about 1 %.
     QVERIFY2(
-        smooth > 0.02 && blocky > 0.02,
+        smooth > least && blocky > least,
         qPrintable(QStringLiteral("%1 at 2× looks like its 1× picture enlarged").arg(control)));
 }
 
@@ -400,13 +422,10 @@ void TestHiDpi::textsAreNotClipped()
 
     Showcase showcase;
     showcase.Click(QStringLiteral("Label6")); // makes the info window, which holds the credit
-    const QWidget* widget = nullptr;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (!widget)
-            widget = window->findChild<QWidget*>(control);
+    const QWidget* widget = showcase.Control(control);
     QVERIFY(widget);
     if (texts.isEmpty())
-        texts << static_cast<const QLabel*>(widget)->text();
+        texts << TextOf(widget);
 
     const QSizeF room = Room(*widget);
     for (const QString& text : texts) {
@@ -418,6 +437,113 @@ void TestHiDpi::textsAreNotClipped()
                                 .arg(needed.height())
                                 .arg(room.width())
                                 .arg(room.height())));
+    }
+}
+
+void TestHiDpi::buttonFacesShowTheirColour_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("inInfoWindow");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPointF>("point"); // on the face, clear of bevel, icon, text and focus frame
+    QTest::addColumn<QColor>("colour");
+    for (const qreal scale : Scales) {
+        QTest::addRow("quit, %g×", scale)
+            << scale << false << "Command1" << QPointF(7, 22) << look::Periwinkle;
+        QTest::addRow("OK, %g×", scale)
+            << scale << true << "OKButton" << QPointF(10, 12) << look::Pink;
+    }
+}
+
+void TestHiDpi::buttonFacesShowTheirColour()
+{
+    QFETCH(qreal, scale);
+    QFETCH(bool, inInfoWindow);
+    QFETCH(QString, control);
+    QFETCH(QPointF, point);
+    QFETCH(QColor, colour);
+    const QRectF box = (inInfoWindow ? infoLayouts_ : layouts_).at(scale).at(control);
+    const QImage& grab = (inInfoWindow ? infoGrabs_ : grabs_).at(scale);
+    const QColor face = grab.pixelColor((box.topLeft() + point * scale).toPoint());
+    QVERIFY2(face == colour, qPrintable(face.name()));
+}
+
+void TestHiDpi::bordersAreClassic_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Border>("border");
+    for (const qreal scale : Scales) {
+        QTest::addRow("Text1, %g×", scale) << scale << "Text1" << Border::Sunken;
+        QTest::addRow("Text3, %g×", scale) << scale << "Text3" << Border::Sunken;
+        QTest::addRow("Text2, %g×", scale) << scale << "Text2" << Border::None;
+        QTest::addRow("Frame2, %g×", scale) << scale << "Frame2" << Border::Etched;
+        QTest::addRow("Label5, %g×", scale) << scale << "Label5" << Border::BlackLine;
+    }
+}
+
+void TestHiDpi::bordersAreClassic()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, control);
+    QFETCH(Border, border);
+    const QRect box = layouts_.at(scale).at(control).toAlignedRect();
+    const QImage& grab = grabs_.at(scale);
+    // The lightness of the colours met from the middle of `side` inwards over the three logical
+    // pixels a border may take (its lines are a device pixel or a logical one wide), then the
+    // lightness of the box's own inside, a logical pixel further in.
+    const auto lines = [&](Qt::Edge side) {
+        const QPoint inwards = side == Qt::TopEdge      ? QPoint(0, 1)
+                               : side == Qt::BottomEdge ? QPoint(0, -1)
+                               : side == Qt::LeftEdge   ? QPoint(1, 0)
+                                                        : QPoint(-1, 0);
+        const QPoint edge = side == Qt::TopEdge      ? QPoint(box.center().x(), box.top())
+                            : side == Qt::BottomEdge ? QPoint(box.center().x(), box.bottom())
+                            : side == Qt::LeftEdge   ? QPoint(box.left(), box.center().y())
+                                                     : QPoint(box.right(), box.center().y());
+        const int reach = qCeil(3 * scale);
+        QList<int> met;
+        for (int step = 0; step < reach; ++step) {
+            const int lightness = grab.pixelColor(edge + inwards * step).lightness();
+            if (met.isEmpty() || lightness != met.constLast())
+                met << lightness;
+        }
+        met << grab.pixelColor(edge + inwards * (reach + qCeil(scale))).lightness();
+        return met;
+    };
+    const QList<int> top = lines(Qt::TopEdge), left = lines(Qt::LeftEdge);
+    const QList<int> bottom = lines(Qt::BottomEdge), right = lines(Qt::RightEdge);
+    const auto describe = [](const QList<int>& met) {
+        QStringList numbers;
+        for (const int lightness : met)
+            numbers << QString::number(lightness);
+        return numbers.join(u' ');
+    };
+    const QString seen =
+        QStringLiteral("from the edge inwards, then inside: top %1, left %2, bottom %3, right %4")
+            .arg(describe(top), describe(left), describe(bottom), describe(right));
+    // Two lines, then the inside with nothing between (above and below, where no text lies).
+    const auto twoLines = [](const QList<int>& met) { return met.size() == 4 && met[2] == met[3]; };
+    switch (border) {
+    case Border::None: // the inside's colour up to the edge
+        for (const QList<int>* side : {&top, &left, &bottom, &right})
+            QVERIFY2(side->size() == 2 && side->at(0) == side->at(1), qPrintable(seen));
+        break;
+    case Border::Sunken: // darker above and on the left than below and on the right, line by line
+        QVERIFY2(twoLines(top) && twoLines(bottom) && top[0] < bottom[0] && top[1] < bottom[1] &&
+                     left.first(2) == top.first(2) && right.first(2) == bottom.first(2),
+                 qPrintable(seen));
+        break;
+    case Border::BlackLine: // one black line, then the inside
+        for (const QList<int>* side : {&top, &left, &bottom, &right})
+            QVERIFY2(side->size() == 3 && side->at(0) == 0 && side->at(1) == side->at(2),
+                     qPrintable(seen));
+        break;
+    case Border::Etched: // a groove: a dark line then a light one above and on the left
+        QVERIFY2(twoLines(top) && twoLines(bottom) && top[0] < top[1] && bottom[0] > bottom[1] &&
+                     left.first(2) == top.first(2) && right.first(2) == bottom.first(2),
+                 qPrintable(seen));
+        break;
     }
 }
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real program on a private Xvfb for the end-to-end tests: its window, clicks, pixels,
 verdicts, and the clean-up of every process a test starts, however the test ends."""
 
@@ -13,6 +14,7 @@ import time
 import x11_window
 
 SCREEN = (1024, 768)
+OPENBOX_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openbox-rc.xml")
 WINDOW_SIZE = (716, 598)
 
 NAVY = (0x00, 0x00, 0x80)
@@ -122,27 +124,33 @@ def run_test(body):
 
 
 class Session:
-    """A private Xvfb with no window manager, and at most one copy of the program on it. Leaving
-    the `with` block kills both."""
+    """A private Xvfb of `screen` pixels, with openbox as its window manager when
+    `window_manager` is true, else none, and at most one copy of the program on it. Leaving the
+    `with` block kills them all."""
 
-    def __init__(self, program):
+    def __init__(self, program, screen=SCREEN, window_manager=False):
         self.program = program
+        self.screen = screen
         self.display = None
         self.process = None
         self._xvfb = None
+        self.window_manager = window_manager
+        self._openbox = None
         self._dir = tempfile.TemporaryDirectory(prefix="zevovod-e2e-")
         self._program_log = os.path.join(self._dir.name, "program.log")
 
     def __enter__(self):
         try:
             self._start_xvfb()
+            if self.window_manager:
+                self._start_openbox()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
 
     def __exit__(self, kind, error, trace):
-        for process in (self.process, self._xvfb):
+        for process in (self.process, self._openbox, self._xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
             if process is not None:
@@ -150,6 +158,7 @@ class Session:
         if kind is not None and kind not in (Inconclusive, SystemExit):
             self._print_log("program", self._program_log)
             self._print_log("Xvfb", os.path.join(self._dir.name, "xvfb.log"))
+            self._print_log("openbox", os.path.join(self._dir.name, "openbox.log"))
         self._dir.cleanup()
         return False
 
@@ -166,7 +175,7 @@ class Session:
         with open(os.path.join(self._dir.name, "xvfb.log"), "w") as log:
             self._xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -180,15 +189,27 @@ class Session:
                 number += chunk
         self.display = ":" + number.decode().strip()
 
+    def _start_openbox(self):
+        with open(os.path.join(self._dir.name, "openbox.log"), "w") as log:
+            self._openbox = subprocess.Popen(
+                ["openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG],
+                env=self.environment(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_die_with_parent)
+        # The program reads the screen's work area as it starts.
+        wait_for("openbox to set the work area",
+                 lambda: "=" in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
+
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         return clean_environment(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, **settings)
 
-    def start(self, **settings):
-        """Starts the program with the environment `settings` on top of a clean one."""
+    def start(self, *arguments, **settings):
+        """Starts the program with `arguments` and the environment `settings` on top of a clean
+        one."""
         with open(self._program_log, "a") as log:
-            self.process = subprocess.Popen([self.program], env=self.environment(**settings),
+            self.process = subprocess.Popen([self.program, *arguments],
+                                            env=self.environment(**settings),
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                             preexec_fn=_die_with_parent)
         return self.process
@@ -199,8 +220,18 @@ class Session:
                               timeout=PATIENCE_S)
         return done.stdout if done.returncode == 0 else None
 
+    def output(self):
+        """Everything the programs started so far wrote on their standard output and error."""
+        with open(self._program_log, errors="replace") as log:
+            return log.read()
+
     def alive(self):
         return self.process.poll() is None
+
+    def stop_server(self):
+        """Ends the X server under the program, as when the session ends or the server crashes."""
+        self._xvfb.kill()
+        self._xvfb.wait()
 
     def main_window(self):
         """The program's visible window, once mapped."""
@@ -246,22 +277,47 @@ class Session:
         """Clicks the quit button and checks that the program ends at once with status 0: its
         window destroyed within PROMPT_S, the process gone within EXIT_S. Returns when the click
         was sent and when the window was gone."""
-        clicked_at = time.monotonic()
-        self.click(window, centre(QUIT_BUTTON))
-        wait_for("the window to be destroyed",
-                 lambda: not x11_window.exists(self.display, window), interval=0.01)
+        return self.end(window, "the quit click", lambda: self.click(window, centre(QUIT_BUTTON)))
+
+    def close(self, window):
+        """Asks the window to close, as a window manager does for the user, and checks that the
+        program ends as `quit` does."""
+        return self.end(window, "the close request",
+                        lambda: x11_window.request_close(self.display, window))
+
+    def end(self, window, what, request, gone=None):
+        """Runs `request` and checks that the program ends as `quit` does; `gone` tells when the
+        window is destroyed (by default, when the X window `window` no longer exists)."""
+        gone = gone or (lambda: not x11_window.exists(self.display, window))
+        requested_at = time.monotonic()
+        request()
+        wait_for("the window to be destroyed", gone, interval=0.01)
         gone_at = time.monotonic()
+        self.check_ends(requested_at, what)
+        check(gone_at - requested_at <= PROMPT_S,
+              f"the window was destroyed {gone_at - requested_at:.2f} s after {what}")
+        return requested_at, gone_at
+
+    def destroy(self, window):
+        """Destroys the window from outside, with no close request (`xdotool windowclose`), and
+        checks that the program then ends with status 0 within EXIT_S. Returns when the window
+        was destroyed."""
+        destroyed_at = time.monotonic()
+        check(self.tool("xdotool", "windowclose", window) is not None,
+              "xdotool could not destroy the window")
+        self.check_ends(destroyed_at, "its window was destroyed")
+        return destroyed_at
+
+    def check_ends(self, since, cause):
+        """Checks that the program ends with status 0 within EXIT_S of `since`, when `cause`
+        happened."""
         try:
             status = self.process.wait(timeout=PATIENCE_S)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the program still ran {PATIENCE_S:.0f} s after the quit click")
+            raise Failure(f"the program still ran {PATIENCE_S:.0f} s after {cause}")
         ended_at = time.monotonic()
         check(status == 0, f"the program ended with status {status}")
-        check(gone_at - clicked_at <= PROMPT_S,
-              f"the window was destroyed {gone_at - clicked_at:.2f} s after the quit click")
-        check(ended_at - clicked_at <= EXIT_S,
-              f"the process ended {ended_at - clicked_at:.2f} s after the quit click")
-        return clicked_at, gone_at
+        check(ended_at - since <= EXIT_S, f"the process ended {ended_at - since:.2f} s after {cause}")
 
 
 def coin_shown(pixels, index):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A click on the 2 € coin of the purse makes that coin, and only that one, vanish."""
 
 from harness import COINS, Session, centre, check, coin_gone, coin_shown, run_test

@@ -1,10 +1,13 @@
+# SPDX-License-Identifier: MIT
 """The real program under a given locale: it starts, maps its window, shows the price with the
 locale's decimal separator, keeps running and quits with status 0.
 
     test_locale_start.py PROGRAM SEPARATOR NAME=VALUE...
 
-SEPARATOR is "," or "."; they are told apart on the screen without reading text: a comma reaches
-below the digits, a point sits on their baseline.
+The separator is told apart on the screen without reading text. Whatever it is, it is drawn: the
+price (a level-1 price, one digit, the separator, two digits, a space and the euro sign) shows
+five separate marks, not a blank or a box in place of the separator. A comma (",") reaches below
+the digits, a point (".") sits on their baseline; other separators are only seen to be drawn.
 """
 
 import statistics
@@ -13,6 +16,7 @@ import time
 from harness import PRICE_LABEL, YELLOW, Session, check, run_test
 
 COMMA_DEPTH_PX = 3
+PRICE_MARKS = 5
 
 
 def reaches_below_digits(pixels):
@@ -27,17 +31,41 @@ def reaches_below_digits(pixels):
     return max(bottoms) - statistics.mode(bottoms) >= COMMA_DEPTH_PX
 
 
+def marks(pixels):
+    """The separate marks of the price, each as its box (x, y, w, h) in the price: the pieces of
+    its ink (the yellow of its text, half blended or more into the navy, not the white of the
+    instruction above) that touch nowhere."""
+    x0, y0, width, height = PRICE_LABEL
+    ink = {(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+           if min(pixels.at(x, y)[:2]) >= 128 and pixels.at(x, y)[2] <= 64}
+    found = []
+    while ink:
+        piece = [ink.pop()]
+        for x, y in piece:
+            for near in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if near in ink:
+                    ink.remove(near)
+                    piece.append(near)
+        xs, ys = [x for x, _ in piece], [y for _, y in piece]
+        found.append((min(xs) - x0, min(ys) - y0, max(xs) - min(xs) + 1, max(ys) - min(ys) + 1))
+    return sorted(found)
+
+
 def main(program, separator, *settings):
-    check(separator in (",", "."), f"unknown separator {separator!r}")
     with Session(program) as session:
         session.start(**dict(setting.split("=", 1) for setting in settings))
         window = session.main_window()
         session.wait_until_drawn(window)
         price = session.wait_for_picture(window, "the price to show",
                                          lambda pixels: pixels.count(PRICE_LABEL, YELLOW) >= 50)
-        comma = reaches_below_digits(price)
-        check(comma == (separator == ","),
-              f"the price is written with a {'comma' if comma else 'point'}")
+        shown = marks(price)
+        check(len(shown) == PRICE_MARKS,
+              f"the price shows {len(shown)} marks {shown}, not {PRICE_MARKS}: its "
+              "separator is not drawn")
+        if separator in (",", "."):
+            comma = reaches_below_digits(price)
+            check(comma == (separator == ","),
+                  f"the price is written with a {'comma' if comma else 'point'}")
         time.sleep(1.0)
         check(session.alive(), f"the program ended with status {session.process.returncode}")
         session.quit(window)

@@ -1,7 +1,9 @@
-"""Without a reachable display the program prints one line saying it needs one and ends at once
-with status 1, with no abort and no core dump.
+# SPDX-License-Identifier: MIT
+"""Without a reachable display, X11 or Wayland, the program prints one line saying it needs one and
+ends at once with status 1, with no abort and no core dump; when the display system named in
+QT_QPA_PLATFORM cannot be used, its one line says so.
 
-    test_no_display.py PROGRAM (unset|no-server)
+    test_no_display.py PROGRAM CASE
 """
 
 import os
@@ -28,12 +30,33 @@ def display_without_server():
     raise Failure("no free display number")
 
 
+NO_DISPLAY = "il faut un affichage graphique"
+UNUSABLE_BOGUS = "le système d'affichage « bogus » n'est pas utilisable"
+
+# Case: (the environment on top of a clean one, a value None leaving the variable unset; what the
+# one line says). DEAD stands for a display name no server answers to.
+DEAD = object()
+CASES = {
+    "unset": ({}, NO_DISPLAY),
+    "no-server": ({"DISPLAY": DEAD}, NO_DISPLAY),
+    "dead-wayland": ({"WAYLAND_DISPLAY": "wayland-gone"}, NO_DISPLAY),
+    "wayland-without-compositor": ({"QT_QPA_PLATFORM": "wayland"}, NO_DISPLAY),
+    "wayland-session-without-display": ({"XDG_SESSION_TYPE": "wayland"}, NO_DISPLAY),
+    "no-runtime-folder": ({"XDG_RUNTIME_DIR": None}, NO_DISPLAY),
+    "bogus-platform": ({"QT_QPA_PLATFORM": "bogus"}, UNUSABLE_BOGUS),
+}
+
+
 def main(program, case):
-    check(case in ("unset", "no-server"), f"unknown case {case}")
+    check(case in CASES, f"unknown case {case}")
+    settings, expected = CASES[case]
     with tempfile.TemporaryDirectory(prefix="zevovod-e2e-") as runtime:
         env = clean_environment(XDG_RUNTIME_DIR=runtime)
-        if case == "no-server":
-            env["DISPLAY"] = display_without_server()
+        for name, value in settings.items():
+            if value is None:
+                del env[name]
+            else:
+                env[name] = display_without_server() if value is DEAD else value
         start = time.monotonic()
         done = subprocess.run([program], env=env, stdin=subprocess.DEVNULL, capture_output=True,
                               text=True, timeout=PATIENCE_S)
@@ -41,7 +64,7 @@ def main(program, case):
     report = f"status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}"
     check(done.returncode == 1, report)
     lines = done.stderr.splitlines()
-    check(len(lines) == 1 and "affichage graphique" in lines[0] and not done.stdout, report)
+    check(len(lines) == 1 and expected in lines[0] and not done.stdout, report)
     check(took <= PROMPT_S, f"the program took {took:.2f} s to give up")
     print(f"{case}: status 1 after {took:.2f} s: {lines[0]}", flush=True)
 

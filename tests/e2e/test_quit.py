@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Quitting with the quit button ends the program at once with status 0: at rest, and during the
 pause that follows a verdict, where a late quit would only come when the pause runs out.
 

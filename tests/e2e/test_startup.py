@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Start-up: one window of exactly 716 × 598, centred on the screen, fixed in size, drawn, and a
 program that keeps running."""
 

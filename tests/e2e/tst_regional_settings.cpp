@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator taken from the regional settings, and the price the main window writes
 // with it. CTest also runs `systemLocale` under several LANG / LC_ALL settings; there
 // EXPECTED_DECIMAL_SEPARATOR, when set, names the separator those settings must give.

@@ -1,11 +1,16 @@
+# SPDX-License-Identifier: MIT
 """Asks a local X server about one window: its pixels (core GetImage request) and whether it still
-exists. Standard library only."""
+exists; and asks the window to close, as a window manager does. Standard library only."""
 
 import socket
 import struct
 
 _GET_GEOMETRY = 14
+_INTERN_ATOM = 16
+_SEND_EVENT = 25
+_GET_INPUT_FOCUS = 43
 _GET_IMAGE = 73
+_CLIENT_MESSAGE = 33
 _Z_PIXMAP = 2
 _LSB_FIRST = 0
 
@@ -71,6 +76,33 @@ def _geometry(sock, window):
     sock.sendall(struct.pack("<BxHI", _GET_GEOMETRY, 2, int(window)))
     reply = _receive(sock, 32)
     return struct.unpack_from("<HH", reply, 16) if reply[0] == 1 else None
+
+
+def _atom(sock, name):
+    """The atom named `name`, created if needed."""
+    data = name.encode()
+    padded = data + b"\0" * (-len(data) % 4)
+    sock.sendall(struct.pack("<BBHHxx", _INTERN_ATOM, 0, 2 + len(padded) // 4, len(data)) + padded)
+    reply = _receive(sock, 32)
+    if reply[0] != 1:
+        raise RuntimeError(f"InternAtom {name} failed with X error {reply[1]}")
+    return struct.unpack_from("<I", reply, 8)[0]
+
+
+def request_close(display, window):
+    """Sends `window` the close request of the window manager protocol (WM_DELETE_WINDOW), as a
+    window manager does when the user closes the window; returns once the server has handled it."""
+    sock, _ = _connect(display)
+    with sock:
+        protocols, delete = _atom(sock, "WM_PROTOCOLS"), _atom(sock, "WM_DELETE_WINDOW")
+        event = struct.pack("<BBHII5I", _CLIENT_MESSAGE, 32, 0, int(window), protocols, delete, 0,
+                            0, 0, 0)
+        sock.sendall(struct.pack("<BBHII", _SEND_EVENT, 0, 11, int(window), 0) + event)
+        # A request with a reply, to learn that the event went out or why it did not.
+        sock.sendall(struct.pack("<BxH", _GET_INPUT_FOCUS, 1))
+        reply = _receive(sock, 32)
+        if reply[0] != 1:
+            raise RuntimeError(f"SendEvent to {window} failed with X error {reply[1]}")
 
 
 def exists(display, window):

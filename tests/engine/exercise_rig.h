@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An exercise wired to the fake window, clock and random source, with the steps tests share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the exercise writes: amounts, score, level and its three messages.
 #include "display_text.h"
 

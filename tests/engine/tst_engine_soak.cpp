@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long seeded run of random clicks, level choices and pauses nested several deep that checks
 // the exercise's invariants after every event. ZEVOVOD_SOAK_SEED and ZEVOVOD_SOAK_EVENTS
 // override the seed and the number of events.

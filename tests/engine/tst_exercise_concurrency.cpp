@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window events handled while the exercise pauses: coins given, a level chosen, the program quit.
 #include "exercise_rig.h"
 

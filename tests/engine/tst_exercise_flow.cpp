@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One exercise step by step: the start, an exact payment, an overshoot, a partial payment, the
 // twentieth payment and the draws of the prices.
 #include "exercise_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The price tables of both levels, the coin values and the draw ranges.
 #include "exercise_state.h"
 #include "purse.h"

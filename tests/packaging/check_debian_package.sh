@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, checks its control data and contents, then starts
-# the program unpacked from it on a private X server and quits it with its own button.
-# Usage: check_debian_package.sh BUILD_DIR PROJECT_VERSION
+# SPDX-License-Identifier: MIT
+# Checks the Debian package's control data and contents, then starts the program unpacked from
+# it on a private X server and quits it with its own button.
+# Usage: check_debian_package.sh DEB_FILE PROJECT_VERSION
 set -euo pipefail
-build=$1 version=$2
+deb=$1 version=$2
 
 work=$(mktemp -d)
 xvfb_pid='' app_pid=''
@@ -31,14 +32,7 @@ wait_for() {
     return 1
 }
 
-# --- The package and its control data
-(cd "$build" && cpack -B "$work/out" >"$work/cpack.log" 2>&1) || {
-    cat "$work/cpack.log"
-    fail "cpack could not build the package"
-}
-deb=$work/out/zevovod_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $(basename "$deb") among: $(ls "$work/out")"
-
+# --- The package's control data
 dpkg-deb -f "$deb" Package Version Section Depends
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks an installed tree: the program, its menu entry and software-centre data naming each
-# other consistently, and the icon in every size, PNGs of the pixel size their folder says.
+# SPDX-License-Identifier: MIT
+# Checks an installed tree: the program, its menu entry, software-centre data and changelog naming
+# each other and the version consistently, and the icon in every size, PNGs of the pixel size
+# their folder says.
 # Usage: check_installed_files.sh PREFIX_DIR PROJECT_VERSION
 set -euo pipefail
 prefix=$1 version=$2
@@ -45,6 +47,8 @@ binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 [[ -n $binary && -x $prefix/bin/$binary ]] || fail "metainfo provides binary '$binary', not installed"
 newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [[ $newest == "$version" ]] || fail "newest release in the metainfo is '$newest', project is $version"
+logged=$(zcat "$prefix/share/doc/zevovod/changelog.gz" | sed -n '1s/^zevovod (\([^)]*\)).*/\1/p')
+[[ $logged == "$version" ]] || fail "newest entry of the Debian changelog is '$logged', project is $version"
 
 icons=$prefix/share/icons/hicolor
 grep -q "<svg" "$icons/scalable/apps/$id.svg" 2>/dev/null || fail "no scalable icon $id.svg"

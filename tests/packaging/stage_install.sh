@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build tree with prefix /usr into a fresh staging directory, as a package would.
 # Usage: stage_install.sh BUILD_DIR STAGE_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Validates the installed desktop entry: no error, no warning, and no hint except the one below.
 # Usage: validate_desktop_entry.sh PREFIX_DIR
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Validates the installed AppStream data offline, together with the desktop entry it launches:
 # no issue of any severity, pedantic included, except the one explained below.
 # Usage: validate_metainfo.sh PREFIX_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The coin pictures: drawn at the asked size and screen scale, transparent around the coin, and
 // drawn once per size and scale however often the coins are painted.
 #include "coin_art.h"

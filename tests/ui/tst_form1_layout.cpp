@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it opens: every control's place, visibility and text, the window itself and
 // the keyboard focus.
 #include "window_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long runs of clicks on the real windows: tens of thousands of random clicks, some of them landing
 // inside pauses, and a chain of clicks that nests a thousand pauses one inside the other. The
 // window's rules are checked all along. ZEVOVOD_MONKEY_SEED chooses another run.
@@ -242,7 +243,7 @@ class Form1MonkeyTest : public QObject
         const std::uint32_t seed = Seed();
         const QString replay =
             QStringLiteral("seed %1 (ZEVOVOD_MONKEY_SEED=%1 replays it)").arg(seed);
-        WindowRig rig(PriceIndex230, seed);
+        WindowRig rig({PriceIndex230}, seed);
         Monkey monkey(rig, seed);
 
         for (int i = 0; i < Steps; ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playing in the main window: choosing a level, the level panel, payments and their pauses, the
 // hidden index box, the end of an exercise and quitting.
 #include "window_rig.h"
@@ -79,6 +80,30 @@ class Form1PlayTest : public QObject
         QCOMPARE(rig.Shown("Frame2"), open);
         QCOMPARE(texts(), expected);
         QVERIFY(!rig.Shown("Frame1"));
+    }
+
+    void keysCannotChooseALevelOnceThePanelIsClosed()
+    {
+        WindowRig rig;
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        rig.Click("Label7");
+        for (const char* next : {"Text1", "Text2", "Option1(0)"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+        rig.ScriptNextIndex(5);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+        QCOMPARE(rig.Level(), 2);
+        QVERIFY(!rig.Shown("Frame2"));
+        QCOMPARE(QApplication::focusWidget(), rig.Control("Command1"));
+        rig.PayExactly();
+        QCOMPARE(rig.Text("Text2"), " 1 / 20");
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(rig.Level(), 2);
+        QCOMPARE(rig.Text("Text2"), " 1 / 20");
     }
 
     void openPanelCoversTheCoinBehindIt()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the main window at each level, written under the build folder for a person to look
 // at.
 #include "window_rig.h"

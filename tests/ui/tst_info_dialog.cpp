@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The info window that "Info" opens: a window of its own beside the exercise, hidden by OK and
 // gone with the main window.
 #include "window_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock for the engine tests that moves only when a test or the fake view moves it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random values for the engine tests: scripted values first, then a seeded sequence.
 #pragma once
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The purse counted in integer tenths of a euro: coin values, the amounts it pays, a payment.
 #pragma once
+
+#include "coin_kinds.h"
 
 #include <array>
 #include <cmath>
@@ -10,12 +13,12 @@
 namespace purse
 {
 
-// The first row of pictures, left to right; the second row (indices 5 to 9) repeats it.
-inline constexpr std::array<int, 5> RowTenths{20, 10, 5, 2, 1};
+// The first row of pictures, left to right; the second row repeats it.
+inline constexpr std::array<int, zevovod::CoinsPerRow> RowTenths{20, 10, 5, 2, 1};
 
 inline int CoinTenths(int index)
 {
-    return RowTenths.at(static_cast<std::size_t>(index % 5));
+    return RowTenths.at(zevovod::KindIndex(index));
 }
 
 inline int Tenths(double euros)
@@ -45,7 +48,7 @@ inline std::vector<int> Payment(int tenths, int copies)
     std::vector<int> coins;
     for (std::size_t kind = 0; kind < RowTenths.size(); ++kind) {
         for (int copy = 0; copy < copies && RowTenths[kind] <= tenths; ++copy) {
-            coins.push_back(static_cast<int>(kind) + 5 * copy);
+            coins.push_back(static_cast<int>(kind) + zevovod::CoinsPerRow * copy);
             tenths -= RowTenths[kind];
         }
     }

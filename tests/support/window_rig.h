@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The main window as the window tests drive it: fake clock and random draws, pauses that take no
 // real time, and the clicks and readings the tests share.
 #pragma once
 
-#include "../engine/purse.h"
 #include "fake_clock.h"
 #include "fake_random.h"
 #include "form1.h"
 #include "look.h"
+#include "purse.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,10 +131,10 @@ inline const QString FinishedText = QStringLiteral("Bravo ! Tu as terminé l'exe
 inline constexpr int PriceIndex230 = 21;
 
 struct WindowRig {
-    /// A shown window whose first draw (at level 1) chooses `firstIndex`; later draws follow
-    /// `seed`.
-    explicit WindowRig(int firstIndex = PriceIndex230, std::uint32_t seed = 7)
-        : random(Scripted(seed, firstIndex))
+    /// A shown window whose first draws (at level 1) choose `firstDraws` in turn; later draws
+    /// follow `seed`.
+    explicit WindowRig(const QList<int>& firstDraws = {PriceIndex230}, std::uint32_t seed = 7)
+        : random(Scripted(seed, firstDraws))
     {
         form.show();
     }
@@ -141,12 +143,40 @@ struct WindowRig {
     FakeRandom random;
     QuickForm1 form{clock, random};
 
-    QWidget* Control(const QString& name) const { return form.findChild<QWidget*>(name); }
+    /// The control named `name` in the main window, the main window itself, or a control of the
+    /// info window.
+    QWidget* Control(const QString& name) const
+    {
+        if (form.objectName() == name)
+            return form.window();
+        if (auto* control = form.findChild<QWidget*>(name))
+            return control;
+        QWidget* info = InfoWindow();
+        if (info && info->objectName() == name)
+            return info;
+        return info ? info->findChild<QWidget*>(name) : nullptr;
+    }
     QString Text(const QString& name) const { return TextOf(Control(name)); }
     bool Shown(const QString& name) const { return Control(name)->isVisibleTo(&form); }
     int Level() const { return Text(QStringLiteral("Label8")).toInt(); }
 
+    /// A left click in the middle of the control, as a person would click it.
     void Click(const QString& name) const { QTest::mouseClick(Control(name), Qt::LeftButton); }
+
+    /// Runs the control's first accessible action (press, or toggle for a level choice), as a
+    /// screen reader does, and lets the window handle it.
+    void Press(const QString& name) const
+    {
+        QWidget* control = Control(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+        QVERIFY2(actions && !actions->actionNames().isEmpty(), qPrintable(name));
+        actions->doAction(actions->actionNames().constFirst());
+        // A pressed button clicks once its animation is over, a toggled choice on the next pass.
+        if (const auto* button = qobject_cast<QAbstractButton*>(control))
+            QTRY_VERIFY(!button->isDown());
+        QCoreApplication::processEvents();
+    }
 
     void ClickAt(QPoint point) { ::ClickAt(form, point); }
 
@@ -174,10 +204,11 @@ struct WindowRig {
     }
 
   private:
-    static FakeRandom Scripted(std::uint32_t seed, int firstIndex)
+    static FakeRandom Scripted(std::uint32_t seed, const QList<int>& firstDraws)
     {
         FakeRandom random(seed);
-        random.ScriptIndex(firstIndex, zevovod::DrawRange(1));
+        for (const int index : firstDraws)
+            random.ScriptIndex(index, zevovod::DrawRange(1));
         return random;
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window stand-in for the engine tests: logs every write under the window's control names
 // (Text1 total, Text2 score, Text3 index, Label2 price, Label4 message, Image1(i) coins), keeps
 // each control's state and runs queued actions while the exercise pauses.

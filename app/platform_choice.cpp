@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The window system the program opens on: X11 first, Wayland when there is no X11.
+#include "platform_choice.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace
+{
+
+constexpr char Variable[] = "QT_QPA_PLATFORM";
+
+// The toolkit's names of the two display servers; Wayland's has variants ("wayland-egl").
+constexpr QLatin1String X11("xcb");
+constexpr QLatin1String Wayland("wayland");
+
+// Whether the Wayland library can name a socket to try: one handed over by the compositor, a full
+// path, or a name in the session's runtime folder. Without any, it could only print an error of
+// its own on standard error, past the toolkit.
+bool WaylandSocketNamed()
+{
+    return qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+           qEnvironmentVariable("WAYLAND_DISPLAY").startsWith(u'/') ||
+           qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/');
+}
+
+} // namespace
+
+namespace platform
+{
+
+void PreferX11()
+{
+    if (!qEnvironmentVariableIsEmpty(Variable))
+        return;
+    QByteArray systems(X11.data());
+    if (WaylandSocketNamed())
+        systems += ';' + QByteArray(Wayland.data());
+    qputenv(Variable, systems);
+}
+
+QString Requested()
+{
+    return qEnvironmentVariable(Variable);
+}
+
+bool OnlyDisplayServers(const QString& requested)
+{
+    const QStringList systems = requested.split(u';', Qt::SkipEmptyParts);
+    return std::all_of(systems.begin(), systems.end(), [](const QString& system) {
+        // A name may carry options after a colon ("xcb:option"); case does not matter.
+        const QString name = system.section(u':', 0, 0).toLower();
+        return name == X11 || name.startsWith(Wayland);
+    });
+}
+
+} // namespace platform
