@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up reference: an empty Qt Widgets window as large as the program's main window.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up probe: launches a program on the current X display and prints, in one line, the
 // milliseconds from its exec to the map of its first window and to the first paint into that
 // window, and its proportional and resident set sizes in KiB one second after the map:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second start-up reference: the bare window showing one line of the program's text, which
 // tells what drawing any text at all costs on this machine.
 #include <QApplication>
