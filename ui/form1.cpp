@@ -23,7 +23,7 @@
 Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      coinArt_(CoinSizes(), devicePixelRatioF()), exercise_(*this, clock, random, decimalSeparator)
+      exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
     setFixedSize(look::TwipsSize(10740, 8970));

@@ -53,7 +53,6 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    static CoinArt::Sizes CoinSizes();
     /// The picture of coin `index` of the purse, placed in `row` (the window or the second row).
     CoinPicture* MakeCoin(QWidget* row, int index);
     void BuildControls();

@@ -7,6 +7,8 @@
 #include "form1.h"
 #include "look.h"
 #include "outlined_rectangle.h"
+#include "picture.h"
+#include "svg_picture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -63,14 +65,6 @@ QFrame* MakePanel(QWidget* parent, const QString& name, const QRect& box)
 }
 
 } // namespace
-
-CoinArt::Sizes Form1::CoinSizes()
-{
-    CoinArt::Sizes sizes;
-    for (std::size_t kind = 0; kind < sizes.size(); ++kind)
-        sizes[kind] = Twips(zevovod::CoinKinds[kind].FirstRowBox).size();
-    return sizes;
-}
 
 CoinPicture* Form1::MakeCoin(QWidget* row, int index)
 {
@@ -177,8 +171,9 @@ void Form1::BuildControls()
 
     Command1 =
         Place(new QPushButton(this), QStringLiteral("Command1"), Twips(8100, 6420, 915, 675));
-    Command1->setIcon(QIcon(QStringLiteral(":/zevovod/exit.svg")));
-    Command1->setIconSize(QSize(32, 32));
+    const QSize exitIcon(art::ExitIconSize, art::ExitIconSize);
+    Command1->setIcon(QIcon(PictureAt(art::ExitIcon, exitIcon, devicePixelRatioF())));
+    Command1->setIconSize(exitIcon);
     look::SetColour(*Command1, QPalette::Button, look::Periwinkle);
     Command1->setFont(look::DesignFont(QStringLiteral("Arial"), 12, true));
 

@@ -2,13 +2,14 @@
 // The window's fonts and colours, and the application-wide look.
 #include "look.h"
 
+#include "picture.h"
+#include "svg_picture.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 #include <QWidget>
 #include <cmath>
 
@@ -32,20 +33,13 @@ QString InstalledFamily(const QString& family)
     return family;
 }
 
-// The purse at the sizes desktops show, drawn here rather than by Qt's SVG icon plug-in, which
-// would load itself and draw four sizes up to 128 pixels at start.
+// The purse at the sizes desktops show, rather than drawn by Qt's SVG icon plug-in, which would
+// load itself and draw four sizes up to 128 pixels at start.
 QIcon PurseIcon()
 {
-    QSvgRenderer purse(QStringLiteral(":/zevovod/purse.svg"));
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        QPixmap picture(size, size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        purse.render(&painter);
-        painter.end();
-        icon.addPixmap(picture);
-    }
+    for (const int size : art::WindowIconSizes)
+        icon.addPixmap(PictureAt(art::WindowIcon, QSize(size, size), 1));
     return icon;
 }
 

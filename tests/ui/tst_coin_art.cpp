@@ -20,8 +20,8 @@ class TestCoinArt : public QObject
 namespace
 {
 
-const CoinArt::Sizes Boxes{QSize(68, 68), QSize(60, 60), QSize(60, 60), QSize(60, 60),
-                           QSize(52, 52)};
+const std::array<QSize, CoinArt::KindCount> Boxes{QSize(68, 68), QSize(60, 60), QSize(60, 60),
+                                                  QSize(60, 60), QSize(52, 52)};
 
 void AddScales()
 {
@@ -43,7 +43,7 @@ void TestCoinArt::pictureFitsItsBoxAtAnyScale_data()
 void TestCoinArt::pictureFitsItsBoxAtAnyScale()
 {
     QFETCH(qreal, ratio);
-    CoinArt art(Boxes, 1.0);
+    CoinArt art;
     for (std::size_t kind = 0; kind < CoinArt::KindCount; ++kind) {
         const QImage image = art.Picture(kind, Boxes[kind], ratio).toImage();
         QCOMPARE(image.size(), (QSizeF(Boxes[kind]) * ratio).toSize());
@@ -61,7 +61,7 @@ void TestCoinArt::pictureIsKeptBetweenPaints_data()
 void TestCoinArt::pictureIsKeptBetweenPaints()
 {
     QFETCH(qreal, ratio);
-    CoinArt art(Boxes, ratio);
+    CoinArt art;
     for (std::size_t kind = 0; kind < CoinArt::KindCount; ++kind) {
         const qint64 first = art.Picture(kind, Boxes[kind], ratio).cacheKey();
         QCOMPARE(art.Picture(kind, Boxes[kind], ratio).cacheKey(), first);
