@@ -141,13 +141,17 @@ class Session:
 
     def __enter__(self):
         try:
-            self._start_xvfb()
-            if self.window_manager:
-                self._start_openbox()
+            self._start_servers()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
+
+    def _start_servers(self):
+        """Starts the display server, and the window manager when asked for."""
+        self._start_xvfb()
+        if self.window_manager:
+            self._start_openbox()
 
     def __exit__(self, kind, error, trace):
         for process in (self.process, self._openbox, self._xvfb):

@@ -8,7 +8,6 @@ import glob
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
 from PIL import Image
@@ -41,13 +40,8 @@ class WestonSession(Session):
         self._runtime = None
         self._weston_log = None
 
-    def __enter__(self):
-        try:
-            self._start_weston()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-        return self
+    def _start_servers(self):
+        self._start_weston()
 
     def __exit__(self, kind, error, trace):
         if self.process is not None and self.process.poll() is None:
