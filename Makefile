@@ -1,40 +1,30 @@
 # SPDX-License-Identifier: MIT
-# Entry points: `make run` opens the program, `make test` runs every test headless, `make package`
-# builds the Debian package. Each installs whatever Debian packages the machine lacks first.
-WERROR ?= OFF
+# Shortcuts beside ./run and ./test (which need no make; ./test installs it): the sanitizer build
+# and its tests, the benchmarks, the Debian package. Each installs whatever it lacks first.
+# ZEVOVOD_WERROR=ON in the environment makes warnings errors.
 
-.PHONY: all deps build run test build-sanitize test-sanitize bench package clean
+.PHONY: run test sanitize bench package clean
 
-all: build
+run:
+	@./run
 
-deps:
-	@scripts/install-deps
+test:
+	@./test
 
-build: deps
-	@cmake --preset default -DZEVOVOD_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset default
-
-run: build
-	./build/app/zevovod
-
-test: build
-	ctest --preset default
-
-build-sanitize: deps
-	@cmake --preset sanitize -DZEVOVOD_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset sanitize
-
-test-sanitize: build-sanitize
+sanitize:
+	@scripts/install-deps tests
+	@scripts/build sanitize
 	ctest --preset sanitize
 
-bench: build
+bench:
+	@scripts/install-deps tests
+	@scripts/build default
 	@bench/run
 
 # The program alone (no tests, no benchmarks), packaged in build-package/.
 package:
-	@scripts/install-deps build
-	@cmake --preset package -DZEVOVOD_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset package
+	@scripts/install-deps package
+	@scripts/build package
 
 clean:
 	rm -rf build build-sanitize build-package

@@ -5,6 +5,9 @@ set(CPACK_PACKAGE_NAME zevovod)
 set(CPACK_PACKAGE_CONTACT "L'équipe Zevovod <equipe@zevovod.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Debian's folder permissions whatever the umask of the user who builds (0002 on Debian 13).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -21,6 +24,9 @@ raises the prices. The program's texts are in French.]])
 # SVG plugins its coins and icons need. The fonts it asks for by name are not linked: named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core")
+# Recommended, as the program works without them: Qt's own texts in French (those of a text box's
+# menu), and Qt's Wayland plug-in, which opens the window in a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 # The two files Debian wants in every package's documentation folder; the changelog is that of
 # a native package, which Debian names changelog.gz.

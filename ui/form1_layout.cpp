@@ -50,9 +50,6 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& box)
     // The sunken border's inner lit line takes the box's window colour, which would be the black
     // of the main window: it is the colour of the controls' faces.
     look::SetColour(*textBox, QPalette::Window, QApplication::palette().color(QPalette::Button));
-    // On a scaled screen the classic style draws the border's lines a device pixel wide but
-    // starts the box's own colour two logical pixels in: the box fills what lies between.
-    textBox->setAutoFillBackground(true);
     return textBox;
 }
 
@@ -107,10 +104,10 @@ void Form1::BuildControls()
     Style(*Label4, look::PaleGreen, look::DesignFont(QStringLiteral("Times New Roman"), 18, true));
 
     // The title band: opaque, with a thin black line around yellow text.
-    Label5 = Place(new BorderedLabel(QStringLiteral(" Zevovod"), look::Black, this),
-                   QStringLiteral("Label5"), Twips(2040, 1140, 7095, 555));
+    Label5 =
+        Place(new BorderedLabel(QStringLiteral(" Zevovod"), look::Black, look::Periwinkle, this),
+              QStringLiteral("Label5"), Twips(2040, 1140, 7095, 555));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    look::FillBackground(*Label5, look::Periwinkle);
     Style(*Label5, look::Yellow, look::DesignFont(QStringLiteral("Comic Sans MS"), 18, true));
 
     const QFont comic = look::DesignFont(QStringLiteral("Comic Sans MS"), 14.25);

@@ -2,6 +2,7 @@
 // The window's fonts and colours, and the application-wide look.
 #include "look.h"
 
+#include "classic_style.h"
 #include "picture.h"
 #include "svg_picture.h"
 
@@ -9,7 +10,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <cmath>
 
@@ -78,7 +78,7 @@ void PrepareApplication(QApplication& app)
 {
     // Classic controls, the same on every desktop whatever its theme: button faces in their own
     // colour, sunken text boxes, etched frames.
-    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+    QStyle* classic = new ClassicStyle;
     app.setStyle(classic);
     // The style's own palette, not the desktop's: the same bevels everywhere.
     QApplication::setPalette(classic->standardPalette());

@@ -9,10 +9,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextStream>
+#include <QVersionNumber>
 #include <QtMath>
 #include <cmath>
 #include <map>
@@ -487,8 +489,21 @@ void TestHiDpi::bordersAreClassic()
     QFETCH(qreal, scale);
     QFETCH(QString, control);
     QFETCH(Border, border);
-    const QRect box = layouts_.at(scale).at(control).toAlignedRect();
+    const QRectF exact = layouts_.at(scale).at(control);
+    QVERIFY2(exact.topLeft() == exact.topLeft().toPoint(), "the box starts between device pixels");
+    const QRect box = exact.toAlignedRect();
     const QImage& grab = grabs_.at(scale);
+    // The device pixels the border's last lines lie on, below and on the right. At 1.5× a box of
+    // odd logical size ends in the middle of a device pixel; Qt's frame functions (qDrawWinShades,
+    // qDrawShadeRect, qDrawPlainRect) scale the box's size to device pixels, which Qt 6.4 rounds:
+    // the last lines lie on the pixel the box covers in part, the box's last. Qt 6.8 truncates:
+    // they lie one device pixel further in, and that pixel shows what lies beneath the box.
+    const auto scaledSize = [](qreal size) {
+        return QLibraryInfo::version() >= QVersionNumber(6, 8) ? std::floor(size)
+                                                               : std::round(size);
+    };
+    const int lastRow = box.top() + static_cast<int>(scaledSize(exact.height())) - 1;
+    const int lastColumn = box.left() + static_cast<int>(scaledSize(exact.width())) - 1;
     // The lightness of the colours met from the middle of `side` inwards over the three logical
     // pixels a border may take (its lines are a device pixel or a logical one wide), then the
     // lightness of the box's own inside, a logical pixel further in.
@@ -498,9 +513,9 @@ void TestHiDpi::bordersAreClassic()
                                : side == Qt::LeftEdge   ? QPoint(1, 0)
                                                         : QPoint(-1, 0);
         const QPoint edge = side == Qt::TopEdge      ? QPoint(box.center().x(), box.top())
-                            : side == Qt::BottomEdge ? QPoint(box.center().x(), box.bottom())
+                            : side == Qt::BottomEdge ? QPoint(box.center().x(), lastRow)
                             : side == Qt::LeftEdge   ? QPoint(box.left(), box.center().y())
-                                                     : QPoint(box.right(), box.center().y());
+                                                     : QPoint(lastColumn, box.center().y());
         const int reach = qCeil(3 * scale);
         QList<int> met;
         for (int step = 0; step < reach; ++step) {
@@ -522,6 +537,22 @@ void TestHiDpi::bordersAreClassic()
     const QString seen =
         QStringLiteral("from the edge inwards, then inside: top %1, left %2, bottom %3, right %4")
             .arg(describe(top), describe(left), describe(bottom), describe(right));
+    // Between the last lines and the box's edge (Qt 6.8 at 1.5×), what lies beneath the box, as
+    // just outside it: no line of the box's own colour.
+    const struct {
+        QPoint pixel, outwards;
+        bool beyondLastLine;
+    } edges[] = {{QPoint(box.center().x(), box.bottom()), QPoint(0, 1), lastRow < box.bottom()},
+                 {QPoint(box.right(), box.center().y()), QPoint(1, 0), lastColumn < box.right()}};
+    for (const auto& [pixel, outwards, beyondLastLine] : edges) {
+        const QColor colour = grab.pixelColor(pixel), outside = grab.pixelColor(pixel + outwards);
+        QVERIFY2(
+            !beyondLastLine || colour == outside,
+            qPrintable(QStringLiteral("(%1, %2), beyond the border, is %3; outside the box, %4")
+                           .arg(pixel.x())
+                           .arg(pixel.y())
+                           .arg(colour.name(), outside.name())));
+    }
     // Two lines, then the inside with nothing between (above and below, where no text lies).
     const auto twoLines = [](const QList<int>& met) { return met.size() == 4 && met[2] == met[3]; };
     switch (border) {

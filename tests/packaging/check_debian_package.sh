@@ -33,12 +33,17 @@ wait_for() {
 }
 
 # --- The package's control data
-dpkg-deb -f "$deb" Package Version Section Depends
+dpkg-deb -f "$deb" Package Version Section Depends Recommends
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
-depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+# The package names in FIELD of the package's control data, one a line.
+names_in() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
+depends=$(names_in Depends) recommends=$(names_in Recommends)
 # libqt6svg6 also holds the SVG image and icon plugins the program loads at run time.
 for needed in libqt6widgets6 libqt6svg6 fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
+done
+for recommended in qt6-translations-l10n qt6-wayland; do
+    grep -qx "$recommended" <<<"$recommends" || fail "Recommends lacks $recommended"
 done
 
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' || true)
