@@ -237,6 +237,11 @@ class Session:
         self._xvfb.kill()
         self._xvfb.wait()
 
+    def pause_server(self):
+        """Stops the X server without ending it: it still accepts connections, and answers none,
+        as a hung server does. Leaving the `with` block kills it all the same."""
+        self._xvfb.send_signal(signal.SIGSTOP)
+
     def main_window(self):
         """The program's visible window, once mapped."""
 
