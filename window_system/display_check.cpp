@@ -3,6 +3,7 @@
 // instead of the toolkit's abort, a crash on a missing screen or a wait for ever.
 #include "display_check.h"
 
+#include "main_thread_sleep.h"
 #include "platform_choice.h"
 #include "start_failure.h"
 #include "user_message.h"
@@ -13,7 +14,9 @@
 #include <QtGlobal>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -22,10 +25,14 @@
 namespace
 {
 
-// How long the toolkit may take to connect to the display. A display server that accepts the
-// connection and never answers (stopped, or hung) would otherwise keep the program waiting, with
-// no window and no word, for ever: the libraries' connections have no time limit of their own.
+// How long the toolkit may wait for one answer of the display as it connects. A display server
+// that accepts the connection and never answers (stopped, or hung) would otherwise keep the
+// program waiting, with no window and no word, for ever: the libraries' connections have no time
+// limit of their own. Only a wait for one answer counts: over a slow network the toolkit's dozens
+// of questions to the display may take longer in all.
 constexpr std::chrono::seconds AnswerWait{5};
+// How often the toolkit's wait is looked at.
+constexpr std::chrono::milliseconds LookEvery{250};
 
 struct HeldMessage {
     QtMsgType type;
@@ -113,8 +120,16 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 void WaitForAnswer()
 {
     std::unique_lock lock(watchLock);
-    if (!watchWake.wait_for(lock, AnswerWait, [] { return started; }))
-        GiveUp(NoAnswer(AnswerWait));
+    std::optional<std::uint64_t> sleeps = MainThreadSleeps();
+    auto asleepSince = std::chrono::steady_clock::now();
+    while (!watchWake.wait_for(lock, LookEvery, [] { return started; })) {
+        const std::optional<std::uint64_t> now = MainThreadSleeps();
+        if (!now || now != sleeps)
+            asleepSince = std::chrono::steady_clock::now();
+        else if (std::chrono::steady_clock::now() - asleepSince >= AnswerWait)
+            GiveUp(NoAnswer(AnswerWait));
+        sleeps = now;
+    }
 }
 
 bool FromWindowSystem(const HeldMessage& message)
