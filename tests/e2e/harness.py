@@ -206,7 +206,8 @@ class Session:
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        return clean_environment(**{"DISPLAY": self.display, "XDG_RUNTIME_DIR": runtime, **settings})
+        return clean_environment(**{"DISPLAY": self.display, "XDG_RUNTIME_DIR": runtime,
+                                    **settings})
 
     def start(self, *arguments, **settings):
         """Starts the program with `arguments` and the environment `settings` on top of a clean
