@@ -2,28 +2,27 @@
 """Passes X11 connections through to a server, each chunk of bytes late by a fixed delay in each
 direction, as a slow network link to a remote display does. Standard library only."""
 
-import os
 import socket
 import threading
 import time
 
 
 class SlowLink:
-    """Listens on the X11 socket of display `display` (":N") and connects each client to the
-    server listening at `upstream`, every chunk `delay` seconds late."""
+    """Listens at the abstract X11 address of display `display` (":N"), where the X library
+    looks first, and connects each client to the server listening at `upstream`, every chunk
+    `delay` seconds late. An X server looking for a free display takes that address for a server
+    running, and leaves the display alone."""
 
     def __init__(self, display, upstream, delay):
-        self.path = f"/tmp/.X11-unix/X{display.lstrip(':')}"
         self._upstream = upstream
         self._delay = delay
         self._listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self._listener.bind(self.path)
+        self._listener.bind(f"\0/tmp/.X11-unix/X{display.lstrip(':')}")
         self._listener.listen(4)
         threading.Thread(target=self._accept, daemon=True).start()
 
     def close(self):
         self._listener.close()
-        os.unlink(self.path)
 
     def _accept(self):
         while True:

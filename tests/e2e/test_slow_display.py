@@ -16,7 +16,8 @@ DELAY_S = 0.1
 def main(program):
     with Session(program) as session:
         slow_display = display_without_server()
-        link = SlowLink(slow_display, f"/tmp/.X11-unix/X{session.display.lstrip(':')}", DELAY_S)
+        server = f"\0/tmp/.X11-unix/X{session.display.lstrip(':')}"
+        link = SlowLink(slow_display, server, DELAY_S)
         try:
             session.start(DISPLAY=slow_display)
             window = session.main_window()

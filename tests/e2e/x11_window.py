@@ -57,12 +57,26 @@ def _receive(sock, size):
     return bytes(data)
 
 
+def _open_socket(display):
+    """A socket connected to the local X server of `display` (":N"), where the X library looks for
+    it: at the abstract address, else at the file, which another program may have removed while
+    the server runs on."""
+    path = f"/tmp/.X11-unix/X{display.lstrip(':').split('.')[0]}"
+    for address in ("\0" + path, path):
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(address)
+            return sock
+        except OSError as error:
+            sock.close()
+            failure = error
+    raise failure
+
+
 def _connect(display):
     """An open connection to `display` (":N") and the server's setup data."""
-    number = display.lstrip(":").split(".")[0]
-    sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    sock = _open_socket(display)
     try:
-        sock.connect(f"/tmp/.X11-unix/X{number}")
         sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
         status, _, _, _, length = struct.unpack("<BBHHH", _receive(sock, 8))
         setup = _receive(sock, length * 4)
