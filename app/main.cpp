@@ -10,6 +10,7 @@
 #include "regional_settings.h"
 #include "toolkit_arguments.h"
 #include "x11_destroyed_window.h"
+#include "x11_withdrawn_window.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     Form1 form(clock, random, DecimalSeparator());
     QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
     CloseWhenDestroyed(form);
+    ShowAgainWhenWithdrawn(form);
     form.show();
     return app.exec();
 }

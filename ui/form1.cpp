@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "accessible_factory.h"
+#include "bring_back.h"
 #include "click_label.h"
 #include "coin_picture.h"
 #include "display_text.h"
@@ -74,9 +75,7 @@ void Form1::Label6Click()
         dialog_ = std::make_unique<Dialog>();
         connect(dialog_.get(), &Dialog::dismissed, this, [this] { repaint(); });
     }
-    dialog_->show();
-    dialog_->raise();
-    dialog_->activateWindow();
+    BringBack(*dialog_);
 }
 
 void Form1::Label7Click()

@@ -6,6 +6,8 @@
 #include "screen_placement.h"
 #include "version.h"
 #include "window_hints.h"
+#include "x11_destroyed_window.h"
+#include "x11_withdrawn_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,8 @@ Dialog::Dialog()
 
     PlaceOnScreen(*this);
     KeepOutOfTaskbar(*this);
+    HideWhenDestroyed(*this);
+    ShowAgainWhenWithdrawn(*this);
 }
 
 void Dialog::OKButtonClick()

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Turns the toolkit's abort when no display can be reached into one clear line and status 1.
+// The start on the window system: when no window can open, one line saying why and status 1,
+// instead of the toolkit's abort, a crash on a missing screen or a wait for ever.
 #pragma once
 
-/// Until `EndDisplayCheck`, the toolkit's messages are held back. A fatal error of the window
-/// system prints only why the program cannot start, and exits with status 1 instead of aborting.
+/// Call just before the application object is built. Until `EndDisplayCheck`, the toolkit's
+/// messages are held back (passed at once when the user asked for them with QT_DEBUG_PLUGINS or
+/// QT_LOGGING_RULES). If the toolkit then starts no window system, or the display does not answer
+/// within a few seconds, the program prints why in one line, after the toolkit's own messages
+/// where they help, and exits with status 1.
 void BeginDisplayCheck();
 
-/// Restores the default handling of the toolkit's messages and passes on those held back, but
-/// for the window system's own: a system tried before the one that answered has nothing to say
-/// to the user.
+/// Call once the application object is built. Ends the program as above if the window system
+/// offers no screen; otherwise restores the toolkit's handling of its messages and passes on
+/// those held back, but for the window system's own: a system tried before the one that answered
+/// has nothing to say to the user.
 void EndDisplayCheck();

@@ -4,9 +4,7 @@
 
 #include <QByteArray>
 #include <QLatin1String>
-#include <QStringList>
 #include <QtGlobal>
-#include <algorithm>
 
 namespace
 {
@@ -16,6 +14,8 @@ constexpr char Variable[] = "QT_QPA_PLATFORM";
 // The toolkit's names of the two display servers; Wayland's has variants ("wayland-egl").
 constexpr QLatin1String X11("xcb");
 constexpr QLatin1String Wayland("wayland");
+
+bool userChoice = false;
 
 // Whether the Wayland library can name a socket to try: one handed over by the compositor, a full
 // path, or a name in the session's runtime folder. Without any, it could only print an error of
@@ -34,7 +34,8 @@ namespace platform
 
 void PreferX11()
 {
-    if (!qEnvironmentVariableIsEmpty(Variable))
+    userChoice = !qEnvironmentVariableIsEmpty(Variable);
+    if (userChoice)
         return;
     QByteArray systems(X11.data());
     if (WaylandSocketNamed())
@@ -47,14 +48,15 @@ QString Requested()
     return qEnvironmentVariable(Variable);
 }
 
-bool OnlyDisplayServers(const QString& requested)
+bool ChosenByUser()
 {
-    const QStringList systems = requested.split(u';', Qt::SkipEmptyParts);
-    return std::all_of(systems.begin(), systems.end(), [](const QString& system) {
-        // A name may carry options after a colon ("xcb:option"); case does not matter.
-        const QString name = system.section(u':', 0, 0).toLower();
-        return name == X11 || name.startsWith(Wayland);
-    });
+    return userChoice;
+}
+
+bool IsDisplayServer(const QString& name)
+{
+    const QString system = name.toLower();
+    return system == X11 || system.startsWith(Wayland);
 }
 
 } // namespace platform

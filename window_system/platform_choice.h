@@ -17,8 +17,12 @@ void PreferX11();
 /// The window systems the toolkit tries, in order, as QT_QPA_PLATFORM names them.
 QString Requested();
 
-/// Whether every system named in `requested` connects to a display server (X11 or Wayland),
-/// so that their failure means no display could be reached.
-bool OnlyDisplayServers(const QString& requested);
+/// Whether the user named the window systems in QT_QPA_PLATFORM, rather than `PreferX11`.
+bool ChosenByUser();
+
+/// Whether the toolkit's window system `name` ("xcb", "wayland-egl"; any case, no options)
+/// connects to a display server (X11 or Wayland), so that its failure to start means no display
+/// could be reached.
+bool IsDisplayServer(const QString& name);
 
 } // namespace platform

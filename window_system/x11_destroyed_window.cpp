@@ -3,7 +3,7 @@
 //
 // An X11 client may destroy any window on its display without asking its owner. Qt receives the
 // DestroyNotify event for its own window but does nothing with it, and the widget goes on as if
-// it were still shown.
+// it were still shown, on a window that no longer exists.
 #include "x11_destroyed_window.h"
 
 #include "x11_connection.h"
@@ -11,6 +11,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -18,7 +21,8 @@ namespace
 class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFilter
 {
   public:
-    explicit DestroyedWindowWatch(QWidget& window) : QObject(&window), window_(window)
+    DestroyedWindowWatch(QWidget& window, std::function<void()> react)
+        : QObject(&window), window_(window), react_(std::move(react))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -28,26 +32,42 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // The top bit tells events sent by another client from the server's own.
-        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
+        // Any client may send a DestroyNotify about any window; the server's own report, the
+        // only one that means the window is gone, lacks the top bit that marks a sent event.
+        if (event->response_type != XCB_DESTROY_NOTIFY)
             return false;
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
         const WId id = window_.internalWinId();
-        // Closing here would re-enter Qt's handling of X events: close once it is done.
+        // Reacting here would re-enter Qt's handling of X events: react once it is done.
         if (id != 0 && destroyed->window == id)
-            QMetaObject::invokeMethod(
-                this, [this] { window_.close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, react_, Qt::QueuedConnection);
         return false;
     }
 
   private:
     QWidget& window_;
+    std::function<void()> react_;
 };
+
+void Watch(QWidget& window, std::function<void()> react)
+{
+    if (X11Connection())
+        new DestroyedWindowWatch(window, std::move(react));
+}
 
 } // namespace
 
 void CloseWhenDestroyed(QWidget& window)
 {
-    if (X11Connection())
-        new DestroyedWindowWatch(window);
+    Watch(window, [&window] { window.close(); });
+}
+
+void HideWhenDestroyed(QWidget& window)
+{
+    Watch(window, [&window] {
+        // Qt's requests about the window that is gone fail unseen.
+        window.hide();
+        if (QWindow* native = window.windowHandle())
+            native->destroy();
+    });
 }

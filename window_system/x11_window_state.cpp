@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Window states that Qt has no switch for, set on the X11 window itself.
+// Window states that Qt has no switch for, set on the X11 window itself: its taskbar entry, its
+// desktop.
 //
 // Qt keeps a window out of the taskbar only by making it a tool window, and its X11 plug-in then
 // also sets WM_TRANSIENT_FOR (for a tool or dialog window without a parent, to its hidden leader
@@ -13,30 +14,26 @@
 
 #include <QWindow>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <optional>
 
 namespace
 {
 
-template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+// The _NET_WM_DESKTOP of a window shown on every desktop.
+constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
+// The source of a request to the window manager: an application.
+constexpr std::uint32_t FromApplication = 1;
 
-template <typename Reply> ReplyPointer<Reply> Owned(Reply* reply)
+// The number held in the CARDINAL property `property` of `window`, if it has one.
+std::optional<std::uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property)
 {
-    return {reply, &std::free};
-}
-
-xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name)
-{
-    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
-{
-    const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    const auto reply = OwnedReply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || reply->value_len != 1)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace
@@ -48,15 +45,15 @@ void AddX11WindowState(const QWindow& window, const char* state)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
-    const xcb_intern_atom_cookie_t propertyCookie = AskAtom(connection, "_NET_WM_STATE");
-    const xcb_intern_atom_cookie_t stateCookie = AskAtom(connection, state);
-    const xcb_atom_t property = Atom(connection, propertyCookie);
-    const xcb_atom_t wanted = Atom(connection, stateCookie);
+    const xcb_intern_atom_cookie_t propertyCookie = AskX11Atom(connection, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t stateCookie = AskX11Atom(connection, state);
+    const xcb_atom_t property = X11Atom(connection, propertyCookie);
+    const xcb_atom_t wanted = X11Atom(connection, stateCookie);
     if (property == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
         return;
 
     // Without a window manager the states of the last showing are still there.
-    const auto current = Owned(xcb_get_property_reply(
+    const auto current = OwnedReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 1024),
         nullptr));
     if (current && current->type == XCB_ATOM_ATOM && current->format == 32) {
@@ -67,4 +64,37 @@ void AddX11WindowState(const QWindow& window, const char* state)
     }
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, property, XCB_ATOM_ATOM, 32, 1,
                         &wanted);
+}
+
+void MoveX11WindowToCurrentDesktop(const QWindow& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    const xcb_intern_atom_cookie_t currentCookie = AskX11Atom(connection, "_NET_CURRENT_DESKTOP");
+    const xcb_intern_atom_cookie_t desktopCookie = AskX11Atom(connection, "_NET_WM_DESKTOP");
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
+    const xcb_atom_t currentProperty = X11Atom(connection, currentCookie);
+    const xcb_atom_t desktopProperty = X11Atom(connection, desktopCookie);
+    const auto geometry = OwnedReply(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    if (!geometry || currentProperty == XCB_ATOM_NONE || desktopProperty == XCB_ATOM_NONE)
+        return;
+
+    const std::optional<std::uint32_t> current =
+        Cardinal(connection, geometry->root, currentProperty);
+    const std::optional<std::uint32_t> desktop = Cardinal(connection, id, desktopProperty);
+    if (!current || !desktop || *desktop == *current || *desktop == AllDesktops)
+        return;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = desktopProperty;
+    request.data.data32[0] = *current;
+    request.data.data32[1] = FromApplication;
+    xcb_send_event(connection, 0, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
 }

@@ -206,7 +206,8 @@ class Session:
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        return clean_environment(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, **settings)
+        return clean_environment(**{"DISPLAY": self.display, "XDG_RUNTIME_DIR": runtime,
+                                    **settings})
 
     def start(self, *arguments, **settings):
         """Starts the program with `arguments` and the environment `settings` on top of a clean
@@ -236,6 +237,11 @@ class Session:
         """Ends the X server under the program, as when the session ends or the server crashes."""
         self._xvfb.kill()
         self._xvfb.wait()
+
+    def pause_server(self):
+        """Stops the X server without ending it: it still accepts connections, and answers none,
+        as a hung server does. Leaving the `with` block kills it all the same."""
+        self._xvfb.send_signal(signal.SIGSTOP)
 
     def main_window(self):
         """The program's visible window, once mapped."""

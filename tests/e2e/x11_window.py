@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Asks a local X server about one window: its pixels (core GetImage request) and whether it still
-exists; and asks the window to close, as a window manager does. Standard library only."""
+exists; asks the window to close, as a window manager does; sends a false notice of its
+destruction, as any client may. Standard library only."""
 
 import socket
 import struct
@@ -11,6 +12,8 @@ _SEND_EVENT = 25
 _GET_INPUT_FOCUS = 43
 _GET_IMAGE = 73
 _CLIENT_MESSAGE = 33
+_DESTROY_NOTIFY = 17
+_STRUCTURE_NOTIFY_MASK = 1 << 17
 _Z_PIXMAP = 2
 _LSB_FIRST = 0
 
@@ -54,12 +57,26 @@ def _receive(sock, size):
     return bytes(data)
 
 
+def _open_socket(display):
+    """A socket connected to the local X server of `display` (":N"), where the X library looks for
+    it: at the abstract address, else at the file, which another program may have removed while
+    the server runs on."""
+    path = f"/tmp/.X11-unix/X{display.lstrip(':').split('.')[0]}"
+    for address in ("\0" + path, path):
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(address)
+            return sock
+        except OSError as error:
+            sock.close()
+            failure = error
+    raise failure
+
+
 def _connect(display):
     """An open connection to `display` (":N") and the server's setup data."""
-    number = display.lstrip(":").split(".")[0]
-    sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    sock = _open_socket(display)
     try:
-        sock.connect(f"/tmp/.X11-unix/X{number}")
         sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
         status, _, _, _, length = struct.unpack("<BBHHH", _receive(sock, 8))
         setup = _receive(sock, length * 4)
@@ -89,6 +106,17 @@ def _atom(sock, name):
     return struct.unpack_from("<I", reply, 8)[0]
 
 
+def _send_event(sock, window, event, mask=0):
+    """Sends the 32-byte `event` to the clients that select `mask` on `window` (with no mask, to
+    its owner); returns once the server has handled it."""
+    sock.sendall(struct.pack("<BBHII", _SEND_EVENT, 0, 11, int(window), mask) + event)
+    # A request with a reply, to learn that the event went out or why it did not.
+    sock.sendall(struct.pack("<BxH", _GET_INPUT_FOCUS, 1))
+    reply = _receive(sock, 32)
+    if reply[0] != 1:
+        raise RuntimeError(f"SendEvent to {window} failed with X error {reply[1]}")
+
+
 def request_close(display, window):
     """Sends `window` the close request of the window manager protocol (WM_DELETE_WINDOW), as a
     window manager does when the user closes the window; returns once the server has handled it."""
@@ -97,12 +125,29 @@ def request_close(display, window):
         protocols, delete = _atom(sock, "WM_PROTOCOLS"), _atom(sock, "WM_DELETE_WINDOW")
         event = struct.pack("<BBHII5I", _CLIENT_MESSAGE, 32, 0, int(window), protocols, delete, 0,
                             0, 0, 0)
-        sock.sendall(struct.pack("<BBHII", _SEND_EVENT, 0, 11, int(window), 0) + event)
-        # A request with a reply, to learn that the event went out or why it did not.
-        sock.sendall(struct.pack("<BxH", _GET_INPUT_FOCUS, 1))
-        reply = _receive(sock, 32)
-        if reply[0] != 1:
-            raise RuntimeError(f"SendEvent to {window} failed with X error {reply[1]}")
+        _send_event(sock, window, event)
+
+
+def send_destroy_notify(display, window):
+    """Sends the clients that watch `window` a DestroyNotify event about it, as any client may,
+    while the window itself stays as it is."""
+    sock, _ = _connect(display)
+    with sock:
+        event = struct.pack("<BxHII20x", _DESTROY_NOTIFY, 0, int(window), int(window))
+        _send_event(sock, window, event, _STRUCTURE_NOTIFY_MASK)
+
+
+def _formats_at(setup):
+    """Where the pixel formats start in the server's setup data; the screens follow them."""
+    vendor_length = struct.unpack_from("<H", setup, 16)[0]
+    return 32 + (vendor_length + 3) // 4 * 4
+
+
+def root(display):
+    """The id of the root window of `display`'s first screen."""
+    sock, setup = _connect(display)
+    with sock:
+        return struct.unpack_from("<I", setup, _formats_at(setup) + 8 * setup[21])[0]
 
 
 def exists(display, window):
@@ -118,9 +163,8 @@ def grab(display, window):
     pixel, least significant byte first."""
     sock, setup = _connect(display)
     with sock:
-        vendor_length = struct.unpack_from("<H", setup, 16)[0]
         format_count, byte_order = struct.unpack_from("<BB", setup, 21)
-        formats_at = 32 + (vendor_length + 3) // 4 * 4
+        formats_at = _formats_at(setup)
         bits_per_pixel = dict(struct.unpack_from("<BB", setup, formats_at + 8 * i)
                               for i in range(format_count))
 
