@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -184,7 +185,8 @@ int main(int argc, char* argv[])
             Fail(std::string("no painted window from ") + argv[1] + " in time");
         const double next = painted < 0 ? now + 100 : mapped + PssDelayMs;
         pollfd input{connection, POLLIN, 0};
-        poll(&input, 1, static_cast<int>(next - now) + 1);
+        // A negative timeout would wait for ever: a deadline already past only looks at the input.
+        poll(&input, 1, std::max(0, static_cast<int>(next - now) + 1));
     }
 
     const long pss = MemoryKib(child, "Pss:");
