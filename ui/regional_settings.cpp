@@ -2,27 +2,29 @@
 // What the program takes from the user's regional settings.
 #include "regional_settings.h"
 
-#include <QFont>
-#include <QGlyphRun>
-#include <QTextLayout>
-#include <algorithm>
+#include <fontconfig/fontconfig.h>
 
 namespace
 {
 
-// Whether the installed fonts draw every character of `text`: laid out with every font allowed
-// to stand in, no glyph is the empty box of a missing character (glyph 0).
-bool InstalledFontsDraw(const QString& text)
+// Whether some installed font has every character of `text`, as fontconfig lists the fonts (the
+// ones Qt draws from, a missing character included). Loads no font.
+bool SomeInstalledFontHas(const QString& text)
 {
-    QFont font;
-    font.setStyleStrategy(QFont::PreferDefault);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return std::none_of(runs.begin(), runs.end(),
-                        [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
+    FcCharSet* characters = FcCharSetCreate();
+    for (const char32_t character : text.toUcs4())
+        FcCharSetAddChar(characters, character);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(characters);
+    return found;
 }
 
 } // namespace
@@ -32,5 +34,5 @@ QString DecimalSeparator(const QLocale& locale)
     const QString separator = locale.decimalPoint();
     if (separator.isEmpty())
         return QStringLiteral(".");
-    return InstalledFontsDraw(separator) ? separator : QStringLiteral(",");
+    return SomeInstalledFontHas(separator) ? separator : QStringLiteral(",");
 }

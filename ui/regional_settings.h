@@ -6,6 +6,5 @@
 #include <QString>
 
 /// The decimal separator amounts are written with under `locale`: the locale's own when some
-/// installed font can draw it, else a comma; a point when the locale gives none. Asks the fonts:
-/// the application object must exist.
+/// installed font can draw it, else a comma; a point when the locale gives none.
 QString DecimalSeparator(const QLocale& locale = QLocale::system());
