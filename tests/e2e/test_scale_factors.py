@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Screen scales that leave the pictures no pixel (zero, below zero, not a number, far too small
 or out of range): the program starts, draws no picture at an empty size and so prints no
-painter warning, and still ends with status 0 on a close request. Whether Qt maps a window at
-such a scale at all is Qt's: at a scale of 0 it creates none, and the program then runs on with
-nothing to close.
+painter warning, and still ends with status 0 on a close request.
+
+What Qt itself does at such scales is Qt's: at a scale of 0 it creates no window, and the program
+then runs on with nothing to close; Qt 6.8 at a scale that is not a number sends every widget
+paint events with nothing to paint on (it says so), and at a million-fold scale spends some
+twelve seconds of CPU drawing its own frames before the window settles.
 
     test_scale_factors.py PROGRAM CASE
 """
@@ -22,8 +25,13 @@ CASES = {
 }
 # The program counts as settled once it has used no CPU time and waited for events this long.
 SETTLED_S = 0.5
-# The start of the warnings of a painter that could not begin: on a picture with no pixel.
+# How long Qt's own drawing at the largest scale may keep the program busy on a loaded machine.
+SETTLE_PATIENCE_S = 150.0
 PAINTER_WARNING = "QPainter::"
+# A painter that could not begin on an image: a picture drawn at an empty size.
+PICTURE_WITHOUT_PIXELS = "QPainter::begin: Paint device returned engine == 0, type: 3"
+# Qt painting a widget with no device to paint on; every painter warning follows from it.
+QT_PAINTS_INTO_NOTHING = "QWidget::paintEngine: Should no longer be called"
 
 
 def cpu_ticks_while_waiting(pid):
@@ -48,7 +56,7 @@ def wait_until_settled(session):
             return False
         return now - last[1] >= SETTLED_S
 
-    wait_for("the program to settle", settled, interval=0.05)
+    wait_for("the program to settle", settled, timeout=SETTLE_PATIENCE_S, interval=0.05)
 
 
 def mapped_window(session):
@@ -62,8 +70,12 @@ def main(program, case):
         session.start(**CASES[case])
         wait_until_settled(session)
         window = mapped_window(session)
-        warnings = [line for line in session.output().splitlines()
-                    if line.startswith(PAINTER_WARNING)]
+        output = session.output().splitlines()
+        if QT_PAINTS_INTO_NOTHING in output:
+            print("Qt paints its widgets with no device to paint on", flush=True)
+            warnings = [line for line in output if line.startswith(PICTURE_WITHOUT_PIXELS)]
+        else:
+            warnings = [line for line in output if line.startswith(PAINTER_WARNING)]
         check(not warnings, f"{len(warnings)} painter warnings, the first: {warnings[:1]}")
         if window is None:
             print("no window mapped at this scale", flush=True)
