@@ -9,6 +9,7 @@
 #include "random_source.h"
 #include "regional_settings.h"
 #include "toolkit_arguments.h"
+#include "toolkit_translation.h"
 #include "x11_destroyed_window.h"
 #include "x11_withdrawn_window.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     EndDisplayCheck();
     fontSetup.Wait();
     look::PrepareApplication(app);
+    const ToolkitTranslation translation;
 
     zevovod::SteadyClock clock;
     zevovod::TimeOfDayRandom random;

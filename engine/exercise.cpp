@@ -41,6 +41,7 @@ void Exercise::StartExercise()
 {
     if (ending_)
         return;
+    ++startedExercises_;
     state_.Successes = 0;
     ShowAllCoins();
     view_.SetTotalText({});
@@ -100,8 +101,7 @@ void Exercise::CheckPayment()
         view_.SetMessageCaption(
             (state_.Successes == ExerciseLength ? FinishedMessage : BravoMessage).toString());
         view_.SetScoreText(ScoreText(state_.Successes));
-        Pause(SuccessPauseSeconds);
-        if (ending_ || state_.Successes == ExerciseLength)
+        if (!Pause(SuccessPauseSeconds) || state_.Successes == ExerciseLength)
             return;
         view_.SetMessageCaption({});
         view_.SetPriceCaption({});
@@ -110,8 +110,7 @@ void Exercise::CheckPayment()
     }
     if (Difference(state_.Total, state_.Price) > Tolerance) {
         view_.SetMessageCaption(TryAgainMessage.toString());
-        Pause(OvershootPauseSeconds);
-        if (ending_)
+        if (!Pause(OvershootPauseSeconds))
             return;
         view_.SetMessageCaption({});
         view_.SetTotalText({});
@@ -120,12 +119,14 @@ void Exercise::CheckPayment()
     ShowAllCoins();
 }
 
-void Exercise::Pause(int seconds)
+bool Exercise::Pause(int seconds)
 {
+    const unsigned exercise = startedExercises_;
     const std::int64_t start = clock_.NowMs();
     const std::int64_t length = std::int64_t{seconds} * 1000;
     for (std::int64_t elapsed = 0; !ending_ && elapsed < length; elapsed = clock_.NowMs() - start)
         view_.ProcessEvents(static_cast<int>(length - elapsed));
+    return !ending_ && startedExercises_ == exercise;
 }
 
 void Exercise::End()

@@ -15,7 +15,8 @@ class RandomSource;
 
 /// Runs the exercise on the window thread and writes every result through `ExerciseView`.
 /// The pauses process window events, so handlers may call back into it while a procedure
-/// waits; each procedure then goes on with the state those handlers left.
+/// waits; each procedure then goes on with the state those handlers left, unless a new exercise
+/// started meanwhile: the rest of a verdict never touches an exercise started after it.
 class Exercise
 {
   public:
@@ -45,7 +46,9 @@ class Exercise
   private:
     void DrawNextPrice();
     void CheckPayment();
-    void Pause(int seconds);
+    /// Waits `seconds` while the window handles events. False when the verdict that waits must
+    /// stop there: the program is ending, or a new exercise started during the wait.
+    bool Pause(int seconds);
     int DrawIndex(int range);
     void ShowAllCoins();
 
@@ -55,6 +58,7 @@ class Exercise
     QString decimalSeparator_;
     ExerciseState state_;
     bool ending_ = false;
+    unsigned startedExercises_ = 0;
 };
 
 } // namespace zevovod

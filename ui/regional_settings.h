@@ -5,6 +5,6 @@
 #include <QLocale>
 #include <QString>
 
-/// The decimal separator amounts are written with under `locale`; a point when the locale
-/// gives none.
+/// The decimal separator amounts are written with under `locale`: the locale's own when some
+/// installed font can draw it, else a comma; a point when the locale gives none.
 QString DecimalSeparator(const QLocale& locale = QLocale::system());

@@ -11,6 +11,9 @@ namespace art
 QImage DrawSvg(const char* svg, QSize pixels)
 {
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    // An empty size (a screen scale of zero, below zero or out of range) or one too large to hold.
+    if (picture.isNull())
+        return picture;
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     QSvgRenderer(QString::fromLatin1(svg)).render(&painter);

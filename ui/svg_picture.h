@@ -44,7 +44,8 @@ inline constexpr auto DrawnAtBuild = [] {
 /// at build time by zevovod_draw_pictures.
 extern const std::array<const unsigned char*, DrawnAtBuild.size()> DrawnPixels;
 
-/// The picture `svg` (a Qt resource path) filling `pixels`, transparent around it.
+/// The picture `svg` (a Qt resource path) filling `pixels`, transparent around it; a null image,
+/// with nothing drawn, when `pixels` is empty or too large to hold.
 QImage DrawSvg(const char* svg, QSize pixels);
 
 } // namespace art

@@ -2,7 +2,11 @@
 """The real program under a given locale: it starts, maps its window, shows the price with the
 locale's decimal separator, keeps running and quits with status 0.
 
-    test_locale_start.py PROGRAM SEPARATOR NAME=VALUE...
+    test_locale_start.py PROGRAM SEPARATOR [designed-fonts-only] NAME=VALUE...
+
+With designed-fonts-only, a private font configuration installs only the fonts the window asks
+for (the stand-ins of its designed fonts, with the system's usual rules), none of which may have
+the Arabic decimal separator U+066B.
 
 The separator is told apart on the screen without reading text. Whatever it is, it is drawn: the
 price (a level-1 price, one digit, the separator, two digits, a space and the euro sign) shows
@@ -10,13 +14,28 @@ five separate marks, not a blank or a box in place of the separator. A comma (",
 the digits, a point (".") sits on their baseline; other separators are only seen to be drawn.
 """
 
+import os
 import statistics
+import subprocess
+import tempfile
 import time
 
 from harness import PRICE_LABEL, YELLOW, Session, check, run_test
 
 COMMA_DEPTH_PX = 3
 PRICE_MARKS = 5
+DESIGNED_FONTS_ONLY = "designed-fonts-only"
+ARABIC_SEPARATOR = "\u066b"
+# The installed stand-ins of the fonts the window asks for.
+DESIGNED_FAMILIES = ("Comic Neue", "Liberation Serif", "Liberation Sans")
+FONT_CONFIGURATION = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+{dirs}
+  <cachedir>{cache}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+"""
 
 
 def reaches_below_digits(pixels):
@@ -51,9 +70,37 @@ def marks(pixels):
     return sorted(found)
 
 
+def fontconfig(*command, env=None):
+    """The output of one of fontconfig's command-line tools."""
+    return subprocess.run(command, env=env, capture_output=True, text=True, check=True).stdout
+
+
+def designed_fonts_only(folder):
+    """Writes into `folder` a font configuration whose only fonts are the folders holding the
+    designed fonts' stand-ins; returns its path."""
+    dirs = set()
+    for family in DESIGNED_FAMILIES:
+        found = fontconfig("fc-match", "-f", "%{family}\n%{file}", family).split("\n")
+        check(family in found[0].split(","), f"{family} is not installed")
+        dirs.add(os.path.dirname(found[1]))
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w") as configuration:
+        configuration.write(FONT_CONFIGURATION.format(
+            dirs="\n".join(f"  <dir>{d}</dir>" for d in sorted(dirs)),
+            cache=os.path.join(folder, "cache")))
+    return path
+
+
 def main(program, separator, *settings):
-    with Session(program) as session:
-        session.start(**dict(setting.split("=", 1) for setting in settings))
+    fonts_only = bool(settings) and settings[0] == DESIGNED_FONTS_ONLY
+    settings = dict(setting.split("=", 1) for setting in settings[fonts_only:])
+    with Session(program) as session, tempfile.TemporaryDirectory() as folder:
+        if fonts_only:
+            settings["FONTCONFIG_FILE"] = designed_fonts_only(folder)
+            having = fontconfig("fc-list", f":charset={ord(ARABIC_SEPARATOR):x}", "family",
+                                env=session.environment(**settings))
+            check(not having.strip(), f"installed fonts with U+066B: {having}")
+        session.start(**settings)
         window = session.main_window()
         session.wait_until_drawn(window)
         price = session.wait_for_picture(window, "the price to show",

@@ -105,40 +105,45 @@ class ExerciseConcurrencyTest : public QObject
     void levelChosenDuringAPause_data()
     {
         QTest::addColumn<During>("during");
-        QTest::addColumn<QString>("price");
-        QTest::newRow("success pause: the interrupted success draws once more")
-            << During::SuccessPause << "7,50 €";
-        QTest::newRow("final success pause: the score was reset, so it draws once more")
-            << During::FinalSuccessPause << "7,50 €";
-        QTest::newRow("overshoot pause: the new price stays") << During::OvershootPause << "6,00 €";
+        QTest::newRow("success pause") << During::SuccessPause;
+        QTest::newRow("final success pause") << During::FinalSuccessPause;
+        QTest::newRow("overshoot pause") << During::OvershootPause;
+        QTest::newRow("overshoot pause inside a success pause") << During::OvershootInSuccessPause;
     }
     void levelChosenDuringAPause()
     {
+        // The new exercise starts at once and takes a coin; once the pauses run out, the rest of
+        // the interrupted verdicts leaves it as it is: no write, no draw, no change of state.
         QFETCH(During, during);
-        QFETCH(QString, price);
         ExerciseRig rig;
         const std::vector<int> coins = PrepareFor(rig, during);
+        if (during == During::OvershootInSuccessPause)
+            rig.view.DuringPause([&rig] { rig.exercise.AddCoin(1); });
         rig.random.ScriptIndex(60, 76);
-        if (during != During::OvershootPause)
-            rig.random.ScriptIndex(75, 76);
-        int reseedsAtChoice = -1;
-        rig.view.DuringPause([&rig, &reseedsAtChoice] {
-            reseedsAtChoice = rig.random.Reseeds();
+        qsizetype afterCoin = -1;
+        int reseedsAfterCoin = -1;
+        rig.view.DuringPause([&] {
             rig.exercise.SetLevel(2);
             rig.exercise.StartExercise();
+            rig.exercise.AddCoin(4);
+            afterCoin = rig.view.Mark();
+            reseedsAfterCoin = rig.random.Reseeds();
         });
 
         rig.Give(coins);
 
+        QVERIFY(afterCoin >= 0);
         QVERIFY(rig.random.ScriptUsedUp());
-        QCOMPARE(rig.random.Reseeds() - reseedsAtChoice, during == During::OvershootPause ? 1 : 2);
-        QCOMPARE(rig.view.Price(), price);
+        QCOMPARE(rig.view.LogSince(afterCoin), QStringList());
+        QCOMPARE(rig.random.Reseeds(), reseedsAfterCoin);
+        QCOMPARE(rig.view.Price(), QStringLiteral("6,00 €"));
+        QCOMPARE(rig.view.Total(), QStringLiteral("0,10 €"));
+        QCOMPARE(rig.view.Message(), QString());
+        QVERIFY(!rig.view.CoinVisible(4));
         QCOMPARE(rig.State().Level, std::int16_t{2});
         QCOMPARE(rig.State().Successes, std::int16_t{0});
-        QCOMPARE(rig.State().Total, 0.0f);
-        QCOMPARE(rig.view.Total(), QString());
-        QCOMPARE(rig.view.Message(), QString());
-        QVERIFY(rig.view.AllCoinsShown());
+        QCOMPARE(rig.State().Total, 0.1f);
+        QCOMPARE(rig.State().Price, 6.0f);
     }
 
     void quitDuringAPause_data()
