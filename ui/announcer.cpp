@@ -37,7 +37,7 @@ void Announcer::Say(const QString& text, Urgency urgency)
                             : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
-    // Screen readers of this time interrupt their speech for every notification.
+    // A notification has no urgency: screen readers queue it after what they are saying.
     Q_UNUSED(urgency)
     // The status bar shows for an instant only, so that no review of the screen finds it.
     if (!notice_) {

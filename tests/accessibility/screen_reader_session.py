@@ -59,6 +59,8 @@ class ScreenReaderSession(Session):
         self._orca = None
         self._orca_log = None
         self._pty = None
+        self._spoken = []  # what the speech engine received, read from its log up to _log_read
+        self._log_read = 0
 
     # ---- Start and end.
 
@@ -214,13 +216,18 @@ class ScreenReaderSession(Session):
         """Every text the speech engine received so far, in order."""
         path = os.path.join(self._folder("logs"), "speech-dispatcher.log")
         try:
-            with open(path, errors="replace") as log:
-                text = log.read()
+            with open(path, "rb") as log:
+                log.seek(self._log_read)
+                data = log.read()
         except FileNotFoundError:
             return []
-        return [Utterance(_when(m["time"], m["micro"]),
-                          html.unescape(_SSML_TAG.sub("", m["ssml"])))
-                for m in _ENGINE_INPUT.finditer(text)]
+        # Whole lines only: the last may still be being written.
+        data = data[:data.rfind(b"\n") + 1]
+        self._log_read += len(data)
+        self._spoken += [Utterance(_when(m["time"], m["micro"]),
+                                   html.unescape(_SSML_TAG.sub("", m["ssml"])))
+                         for m in _ENGINE_INPUT.finditer(data.decode(errors="replace"))]
+        return list(self._spoken)
 
     def wait_for_speech(self, since, words, timeout=SPEECH_S):
         """Waits until a text the engine received after the first `since` texts contains

@@ -253,27 +253,29 @@ class Play:
 
     # ---- Flat review.
 
-    def flat_review_coin_rows(self):
-        """The lines of Orca's flat review that name coins, from the bottom of the window up."""
-        rows = []
+    def flat_review(self):
+        """The lines Orca's flat review reads, from the focus up to the title band."""
+        lines = []
         since = self.mark()
         self.session.press("KP_Up")  # the line of the focus
         for _ in range(12):
+            # Orca reads the whole window for its first line, slowly on a loaded machine.
             wait_for("a line of the flat review", lambda: len(self.session.spoken()) > since,
-                     timeout=SPEECH_S)
-            line = self.session.spoken()[since].text
-            if "pièce de" in line:
-                rows.append(line)
-            if "Zevovod" in line:  # the title band, above the purse
+                     timeout=PATIENCE_S)
+            lines.append(self.session.spoken()[since].text)
+            if "Zevovod" in lines[-1]:
                 break
             since = self.mark()
             self.session.press("KP_Home")  # the line above
         self.session.press("KP_Subtract")  # leaves the flat review
-        self.heard.extend(rows)
-        return rows
+        self.heard.extend(lines)
+        return lines
 
-    def check_flat_review(self):
-        rows = self.flat_review_coin_rows()
+    def check_flat_review(self, message=None):
+        """Checks that the flat review lists exactly the coins on the screen, row by row, and
+        reads the price, the level and `message` themselves rather than their names."""
+        lines = self.flat_review()
+        rows = [line for line in lines if "pièce de" in line]
         wanted = []
         for row in range(self.level):
             names = [NAMES[i % len(VALUES)] for i in range(row * len(VALUES),
@@ -283,6 +285,17 @@ class Play:
                 wanted.append(" ".join(names))
         check(sorted(rows) == sorted(wanted),
               f"the flat review lists the coins {rows}, the screen shows {wanted}")
+        # Speech engines may space the decimal comma out.
+        euros, cents = divmod(self.price, 100)
+        price = re.compile(rf"\b{euros} ?, ?{cents:02d}\b")
+        check(any(price.search(line) for line in lines) and
+              not any("prix à payer" in line for line in lines),
+              f"the flat review does not read the price {self.price} cents: {lines}")
+        check(any(f"niveau {self.level}" in line for line in lines),
+              f"the flat review does not read the level {self.level}: {lines}")
+        if message:
+            check(any(message in line for line in lines),
+                  f"the flat review does not read the message {message!r}: {lines}")
 
 
 # ---- The steps: each acts as a sighted helper would and checks what the child hears.
@@ -340,14 +353,15 @@ def level_change(play):
     play.choose_level(2)
 
 
-def payment_after_refill(play):
-    play.give(0)
-    play.pay()
+def second_row_coin(play):
+    play.give(len(VALUES))
+    play.check_flat_review()
 
 
 def twenty_payments(play):
     while play.successes < EXERCISE_LENGTH:
         play.pay()
+    play.check_flat_review(message="Tu as terminé l'exercice.")
 
 
 STEPS = [
@@ -361,8 +375,8 @@ STEPS = [
     ("a level change", level_change),
     ("Tab onto the checked level 2", level_panel),
     ("flat review at level 2", flat_review),
-    ("a coin of the second row, then flat review", lambda play: (play.give(5), flat_review(play))),
-    ("twenty payments to the end", twenty_payments),
+    ("a coin of the second row, then flat review", second_row_coin),
+    ("twenty payments to the end, then flat review", twenty_payments),
 ]
 
 
