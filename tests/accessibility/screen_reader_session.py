@@ -29,6 +29,8 @@ SPEECH_S = 10.0 if SANITIZED else 5.0
 _ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Command sent to "
                            r"output module: \|(?P<ssml><speak>.*</speak>)\|", re.MULTILINE)
 _SSML_TAG = re.compile(r"<[^>]+>")
+# What Orca says it speaks, in its debug log.
+_ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
 
 # How much of Orca's debug log a failed test shows.
 ORCA_LOG_TAIL = 200
@@ -246,6 +248,15 @@ class ScreenReaderSession(Session):
         """Orca's debug log so far."""
         with open(self._orca_log_path(), errors="replace") as log:
             return log.read()
+
+    def orca_log_size(self):
+        return os.path.getsize(self._orca_log_path())
+
+    def orca_said(self, since):
+        """What Orca logged it was speaking after the first `since` bytes of its debug log."""
+        with open(self._orca_log_path(), "rb") as log:
+            log.seek(since)
+            return _ORCA_SPEECH.findall(log.read().decode(errors="replace"))
 
     def press(self, *keys):
         """Presses `keys` one after the other, as a person would."""

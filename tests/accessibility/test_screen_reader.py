@@ -166,11 +166,14 @@ class Play:
             self.successes += 1
             if self.successes == EXERCISE_LENGTH:
                 self.expect(since, "Bravo ! Tu as terminé l'exercice.")
+                self.check_said_once(since, "Tu as terminé l'exercice.")
                 return
             verdict = self.expect(since, f"Bravo ! {self.successes} sur {EXERCISE_LENGTH}")
             self.next_price(since, verdict)
+            self.check_said_once(since, verdict.text)
         else:
             verdict = self.expect(since, "Essaie autrement.")
+            self.check_said_once(since, verdict.text)
             wait_for("the full purse back after the pause", lambda: self.desktop.total() == ""
                      and all(self.desktop.showing(i) for i in range(self.level * len(VALUES))))
             self.given.clear()
@@ -385,8 +388,10 @@ def main(program):
         play = Play(session)
         for name, step in STEPS:
             first = len(play.heard)
+            orca_log = session.orca_log_size()
             step(play)
-            print(f"{name}: {play.heard[first:]}", flush=True)
+            print(f"{name}: {play.heard[first:]}\n    Orca said: {session.orca_said(orca_log)}",
+                  flush=True)
         session.quit(play.window)
         output = session.output().strip()
         check(not output, f"the program wrote:\n{output}")

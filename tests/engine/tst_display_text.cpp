@@ -70,30 +70,22 @@ class DisplayTextTest : public QObject
     {
         QTest::addColumn<int>("successes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << " 0 / 20";
-        QTest::newRow("one") << 1 << " 1 / 20";
-        QTest::newRow("two digits") << 19 << " 19 / 20";
-        QTest::newRow("all") << 20 << " 20 / 20";
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("none") << 0 << " 0 / 20"
+                              << "0 sur 20";
+        QTest::newRow("one") << 1 << " 1 / 20"
+                             << "1 sur 20";
+        QTest::newRow("two digits") << 19 << " 19 / 20"
+                                    << "19 sur 20";
+        QTest::newRow("all") << 20 << " 20 / 20"
+                             << "20 sur 20";
     }
     void score()
     {
         QFETCH(int, successes);
         QFETCH(QString, text);
-        QCOMPARE(ScoreText(static_cast<std::int16_t>(successes)), text);
-    }
-
-    void spokenScore_data()
-    {
-        QTest::addColumn<int>("successes");
-        QTest::addColumn<QString>("spoken");
-        QTest::newRow("none") << 0 << "0 sur 20";
-        QTest::newRow("one") << 1 << "1 sur 20";
-        QTest::newRow("all") << 20 << "20 sur 20";
-    }
-    void spokenScore()
-    {
-        QFETCH(int, successes);
         QFETCH(QString, spoken);
+        QCOMPARE(ScoreText(static_cast<std::int16_t>(successes)), text);
         QCOMPARE(SpokenScoreText(static_cast<std::int16_t>(successes)), spoken);
     }
 
