@@ -4,6 +4,7 @@
 #include "display_check.h"
 #include "font_setup.h"
 #include "form1.h"
+#include "late_key_replies.h"
 #include "look.h"
 #include "platform_choice.h"
 #include "random_source.h"
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[])
 {
     FontSetup fontSetup;
+    DropLateKeyReplyWarnings();
     ToolkitArguments arguments(argc, argv);
     platform::PreferX11();
     BeginDisplayCheck();

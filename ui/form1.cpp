@@ -11,11 +11,13 @@
 #include "label_accessible.h"
 #include "look.h"
 #include "screen_placement.h"
+#include "visible_state.h"
 #include "window_hints.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,7 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     setFixedSize(look::TwipsSize(10740, 8970));
     BuildControls();
     NameControls();
+    ReportVisibleState(*this);
     ConnectHandlers();
     PlaceOnScreen(*this);
     ShowBlankTitle(*this);
@@ -81,11 +84,13 @@ void Form1::Label6Click()
 void Form1::Label7Click()
 {
     ShowLevelPanel(!Frame2->isVisible());
+    announcements_.LevelPanelShown(Frame2->isVisible());
 }
 
 void Form1::Label9Click()
 {
     ShowLevelPanel(false);
+    announcements_.LevelPanelShown(false);
 }
 
 void Form1::Label10Click()
@@ -100,6 +105,7 @@ void Form1::Option1Click(int index)
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
     ShowLevelPanel(false);
+    announcements_.LevelChosen(Option1.at(static_cast<std::size_t>(index))->text());
     Text2->setText(zevovod::ScoreText(0));
     exercise_.StartExercise();
 }
@@ -108,9 +114,13 @@ void Form1::ShowLevelPanel(bool shown)
 {
     // A closed panel's options take neither the focus nor keys. An arrow key on an option chooses
     // the next one, whose choice closes the panel, and Qt then gives that hidden option the focus.
+    // Tab enters an open panel on the checked level: as Qt does for the last option focused,
+    // the other one takes the focus from a click only.
     Frame2->setVisible(shown);
-    for (QRadioButton* option : Option1)
+    for (QRadioButton* option : Option1) {
         option->setEnabled(shown);
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void Form1::Command1Click()
@@ -122,6 +132,15 @@ void Form1::Command1Click()
         dialog_->hide();
     hide();
     emit quitRequested();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    // Coming to the window, a screen reader says its name and its focus; the window adds what
+    // is to be done.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Label2->text().isEmpty())
+        announcements_.PriceShown(exercise_.State().Price);
+    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -138,6 +157,8 @@ void Form1::SetCoinVisible(int index, bool visible)
 void Form1::SetTotalText(const QString& text)
 {
     Text1->setText(text);
+    if (!text.isEmpty())
+        announcements_.TotalShown(exercise_.State().Total);
 }
 
 void Form1::SetScoreText(const QString& text)
@@ -153,11 +174,15 @@ void Form1::SetIndexText(const QString& text)
 void Form1::SetPriceCaption(const QString& text)
 {
     SetAnnouncedText(*Label2, text);
+    if (!text.isEmpty())
+        announcements_.PriceShown(exercise_.State().Price);
 }
 
 void Form1::SetMessageCaption(const QString& text)
 {
     SetAnnouncedText(*Label4, text);
+    if (!text.isEmpty())
+        announcements_.VerdictShown(text, exercise_.State().Successes);
 }
 
 void Form1::ProcessEvents(int milliseconds)

@@ -2,6 +2,7 @@
 // The main window: the purse, the price, the total, the score and the level choice.
 #pragma once
 
+#include "announcements.h"
 #include "coin_art.h"
 #include "exercise.h"
 #include "exercise_view.h"
@@ -50,6 +51,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void quitRequested();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -90,6 +92,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
 
+    Announcements announcements_{*this};
     zevovod::Exercise exercise_;
     std::unique_ptr<Dialog> dialog_;
 };

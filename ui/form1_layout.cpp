@@ -86,8 +86,8 @@ void Form1::BuildControls()
 
     const QFont times = look::DesignFont(QStringLiteral("Times New Roman"), 18);
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("Voici le contenu de ton porte-monnaie. Clique sur les "
-                                      "pièces qu'il te faut pour payer"),
+                       QStringLiteral("Voici le contenu de ton porte-monnaie. ") +
+                           PayInstruction.toString(),
                        Twips(2220, 4320, 6795, 855));
     Label1->setWordWrap(true);
     Style(*Label1, look::White, times);
@@ -96,8 +96,8 @@ void Form1::BuildControls()
                        Twips(7620, 4680, 1215, 615));
     Style(*Label2, look::Yellow, look::AmountFont(QStringLiteral("Times New Roman"), 20.25, true));
 
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tu as"),
-                       Twips(4020, 5520, 1095, 495));
+    Label3 =
+        MakeLabel(this, QStringLiteral("Label3"), YouHave.toString(), Twips(4020, 5520, 1095, 495));
     Style(*Label3, look::Lavender, look::DesignFont(QStringLiteral("Arial"), 20.25));
 
     Label4 = MakeLabel(this, QStringLiteral("Label4"), QString(), Twips(2220, 6480, 5655, 675));

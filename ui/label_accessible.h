@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// How assistive technology sees a label: its name, and its text as read-only text, so that a
-// label given a name of its own (the price, the message) still shows what it says.
+// How assistive technology sees a label: its name, and its text as read-only text with its place
+// on the screen, so that a label given a name of its own (the price, the message) still shows
+// what it says, also to a screen reader's review of the screen.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -25,7 +26,9 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
+    /// Where the label draws the character at `offset`, on the screen, as its plain text is laid
+    /// out: screen readers read the text itself where they find it on the screen.
+    QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;

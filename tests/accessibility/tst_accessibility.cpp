@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The windows as assistive technology sees them through QAccessible: each control's role, French
-// name and description, the press actions of coins and clickable labels, and the announcement of
-// every change of the price, the total, the score, the message and the level.
+// name and description, the press actions of coins and clickable labels, where a label's text
+// lies, the announcement of every change of the price, the total, the score, the message and the
+// level, and what the window says without moving the focus, which costs nothing while no
+// assistive technology listens.
+#include "display_text.h"
 #include "version.h"
 #include "window_rig.h"
 
 #include <QPointer>
+#include <QStyleHints>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -21,10 +25,23 @@ struct Announcement {
 };
 
 std::vector<Announcement> announcements;
+// What the window said, in order.
+QStringList said;
 
 void Record(QAccessibleEvent* event)
 {
     switch (event->type()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        break;
+#else
+    case QAccessible::ObjectShow:
+        // A notification says its name as it shows.
+        if (event->accessibleInterface()->role() == QAccessible::Notification)
+            said << event->accessibleInterface()->text(QAccessible::Name);
+        break;
+#endif
     case QAccessible::TextUpdated:
         announcements.push_back(
             {event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
@@ -62,6 +79,7 @@ struct Window : WindowRig {
     explicit Window(const QList<int>& draws = {Price380}) : WindowRig(draws)
     {
         announcements.clear();
+        said.clear();
     }
 
     QString Total() const { return Text(QStringLiteral("Text1")); }
@@ -85,6 +103,12 @@ class TestAccessibility : public QObject
     void pressingAClickableLabel();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
+    void labelTextIsPlaced_data();
+    void labelTextIsPlaced();
+    void windowSays_data();
+    void windowSays();
+    void windowSaysTheEndOfTheExercise();
+    void windowSaysNothingWithNobodyListening();
 };
 
 void TestAccessibility::initTestCase()
@@ -309,6 +333,123 @@ void TestAccessibility::changesAreAnnounced()
     QTRY_VERIFY2(
         Announced(window.Control(control)).contains(expected),
         qPrintable(QStringLiteral("announced: %1").arg(Announced(window.Control(control)))));
+}
+
+void TestAccessibility::labelTextIsPlaced_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("presses");
+
+    QTest::newRow("price") << "Label2" << QStringList{};
+    QTest::newRow("level") << "Label8" << QStringList{"Label7", "Option1(1)"};
+    QTest::newRow("instruction, on two lines") << "Label1" << QStringList{};
+}
+
+void TestAccessibility::labelTextIsPlaced()
+{
+    QFETCH(QString, label);
+    QFETCH(QStringList, presses);
+
+    const Window window({Price010});
+    for (const QString& name : presses)
+        window.Press(name);
+    QWidget* widget = window.Control(label);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    QVERIFY(text->characterCount() > 0);
+    // Every character lies in the label, each line from left to right, line under line.
+    const QRect box(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect previous;
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect character = text->characterRect(i);
+        QVERIFY2(box.contains(character), qPrintable(QString::number(i)));
+        if (i > 0 && character.top() == previous.top())
+            QCOMPARE(character.left(), previous.right() + 1);
+        else if (i > 0)
+            QVERIFY(character.top() >= previous.bottom());
+        previous = character;
+    }
+    QCOMPARE(text->characterRect(0).topLeft(), box.topLeft());
+    QCOMPARE(text->characterRect(text->characterCount()), QRect());
+}
+
+void TestAccessibility::windowSays_data()
+{
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("spoken");
+
+    const QString pay = QStringLiteral("Clique sur les pièces qu'il te faut pour payer ");
+    const QList<int> payable{Price010, Price380};
+    QTest::newRow("a coin") << QList<int>{Price380} << QStringList{"Image1(0)"}
+                            << QStringList{"Tu as 2 euros"};
+    // Only the last total of a burst of clicks.
+    QTest::newRow("a burst of coins")
+        << QList<int>{Price380} << QStringList{"Image1(0)", "Image1(1)", "Image1(4)"}
+        << QStringList{"Tu as 3 euros 10"};
+    // The verdict says all the total would, and the next price follows it.
+    QTest::newRow("a correct payment") << payable << QStringList{"Image1(4)"}
+                                       << QStringList{"Bravo ! 1 sur 20", pay + "3 euros 80"};
+    QTest::newRow("too much") << QList<int>{Price010} << QStringList{"Image1(0)"}
+                              << QStringList{"Essaie autrement."};
+    QTest::newRow("the level panel opened and closed")
+        << QList<int>{Price380} << QStringList{"Label7", "Label9"}
+        << QStringList{"Choix du niveau ouvert.", "Choix du niveau fermé."};
+    // The choice closes the panel: the level says it.
+    QTest::newRow("a level chosen")
+        << QList<int>{Price380} << QStringList{"Label7", "Option1(1)"}
+        << QStringList{"Choix du niveau ouvert.", "Niveau 2. " + pay + "7 euros 50"};
+}
+
+void TestAccessibility::windowSays()
+{
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, spoken);
+
+    Window window(draws);
+    window.random.ScriptIndex(Price750, zevovod::DrawRange(2));
+    // The price shown is said as the window becomes active.
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTRY_COMPARE(said,
+                 QStringList{QStringLiteral("Clique sur les pièces qu'il te faut pour "
+                                            "payer ") +
+                             zevovod::SpokenAmountText(window.form.Exercise().State().Price)});
+    said.clear();
+
+    for (const QString& name : presses)
+        window.Press(name);
+    QTRY_COMPARE(said, spoken);
+}
+
+void TestAccessibility::windowSaysTheEndOfTheExercise()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    for (int payment = 1; payment < zevovod::ExerciseLength; ++payment)
+        window.PayExactly();
+    QCoreApplication::processEvents();
+    said.clear();
+    window.PayExactly();
+    QTRY_COMPARE(said, QStringList{"Bravo ! Tu as terminé l'exercice."});
+}
+
+void TestAccessibility::windowSaysNothingWithNobodyListening()
+{
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    accessibility->setActive(false);
+    {
+        Window window({Price010});
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        const qsizetype widgets = window.form.findChildren<QWidget*>().size();
+        for (const char* name : {"Image1(4)", "Image1(0)", "Label7", "Option1(1)"})
+            window.Click(QLatin1String(name));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 2);
+        // No notification was made, to show or not.
+        QCOMPARE(window.form.findChildren<QWidget*>().size(), widgets);
+    }
+    accessibility->setActive(true);
+    QVERIFY(said.isEmpty());
 }
 
 ZEVOVOD_WINDOW_TEST_MAIN(TestAccessibility)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The texts the exercise writes: amounts, score, level and its three messages.
+// The texts the exercise writes: amounts, score, level and its three messages; amounts and score
+// as they are said.
 #include "display_text.h"
 
 #include <QTest>
@@ -42,20 +43,50 @@ class DisplayTextTest : public QObject
         QCOMPARE(text.back().unicode(), char16_t{0x20AC});
     }
 
+    void spokenAmount_data()
+    {
+        QTest::addColumn<float>("amount");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("euros and cents") << 1.8f << "1 euro 80";
+        QTest::newRow("euros and cents, plural") << 7.5f << "7 euros 50";
+        QTest::newRow("whole euro") << 1.0f << "1 euro";
+        QTest::newRow("whole euros") << 2.0f << "2 euros";
+        QTest::newRow("cents alone") << 0.5f << "50 centimes";
+        QTest::newRow("one cent") << 0.01f << "1 centime";
+        QTest::newRow("cents under ten, after euros") << 1.05f << "1 euro 5";
+        QTest::newRow("zero") << 0.0f << "0 euro";
+        QTest::newRow("sum of 0.1 and 0.2") << 0.1f + 0.2f << "30 centimes";
+        QTest::newRow("sum of 2, 0.2 and 0.1") << 2.0f + 0.2f + 0.1f << "2 euros 30";
+        QTest::newRow("a hair under 2") << 1.9999999f << "2 euros";
+    }
+    void spokenAmount()
+    {
+        QFETCH(float, amount);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenAmountText(amount), spoken);
+    }
+
     void score_data()
     {
         QTest::addColumn<int>("successes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << " 0 / 20";
-        QTest::newRow("one") << 1 << " 1 / 20";
-        QTest::newRow("two digits") << 19 << " 19 / 20";
-        QTest::newRow("all") << 20 << " 20 / 20";
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("none") << 0 << " 0 / 20"
+                              << "0 sur 20";
+        QTest::newRow("one") << 1 << " 1 / 20"
+                             << "1 sur 20";
+        QTest::newRow("two digits") << 19 << " 19 / 20"
+                                    << "19 sur 20";
+        QTest::newRow("all") << 20 << " 20 / 20"
+                             << "20 sur 20";
     }
     void score()
     {
         QFETCH(int, successes);
         QFETCH(QString, text);
+        QFETCH(QString, spoken);
         QCOMPARE(ScoreText(static_cast<std::int16_t>(successes)), text);
+        QCOMPARE(SpokenScoreText(static_cast<std::int16_t>(successes)), spoken);
     }
 
     void levelAndIndexHaveNoPadding()

@@ -102,20 +102,35 @@ class Form1LayoutTest : public QObject
 
     void keyboardFocus_data()
     {
+        QTest::addColumn<QString>("level2ChosenBy");
         QTest::addColumn<bool>("panelAndIndexShown");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("panel closed") << false << QStringList{"Text1", "Text2", "Command1"};
+        QTest::newRow("panel closed") << "" << false << QStringList{"Text1", "Text2", "Command1"};
         QTest::newRow("panel and index shown")
-            << true << QStringList{"Text1", "Text2", "Option1(0)", "Text3", "Command1"};
+            << "" << true << QStringList{"Text1", "Text2", "Option1(0)", "Text3", "Command1"};
+        // Tab enters the panel on the checked level, however it was chosen.
+        const QStringList onLevel2{"Text1", "Text2", "Option1(1)", "Text3", "Command1"};
+        QTest::newRow("level 2 clicked") << "click" << true << onLevel2;
+        QTest::newRow("level 2 chosen by a screen reader") << "screen reader" << true << onLevel2;
     }
 
     void keyboardFocus()
     {
+        QFETCH(QString, level2ChosenBy);
         QFETCH(bool, panelAndIndexShown);
         QFETCH(QStringList, order);
         WindowRig rig;
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));
         QCOMPARE(QApplication::focusWidget(), rig.Control(QStringLiteral("Command1")));
+        if (!level2ChosenBy.isEmpty()) {
+            rig.Click(QStringLiteral("Label7"));
+            if (level2ChosenBy == QLatin1String("click"))
+                rig.Click(QStringLiteral("Option1(1)"));
+            else
+                rig.Press(QStringLiteral("Option1(1)"));
+            QCOMPARE(rig.Level(), 2);
+            rig.Control(QStringLiteral("Command1"))->setFocus();
+        }
         if (panelAndIndexShown) {
             rig.Click(QStringLiteral("Label7"));
             rig.Click(QStringLiteral("Label10"));
