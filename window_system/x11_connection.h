@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The program's connection to the X server, for what Qt has no switch for on X11.
+// The program's connection to the X server, for what Qt has no switch for on X11, and the few
+// helpers every request to it needs.
 #pragma once
 
 #include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <xcb/xcb.h>
 
 /// The connection Qt uses to the X server, or null unless the program runs on X11 (the
@@ -11,4 +16,26 @@ inline xcb_connection_t* X11Connection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+/// A reply of the X server, freed with the pointer.
+template <typename Reply> using X11Reply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> X11Reply<Reply> OwnedReply(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
+/// Asks for the atom named `name`; `X11Atom` waits for the answer, so that several questions can
+/// go out before the first answer is awaited.
+inline xcb_intern_atom_cookie_t AskX11Atom(xcb_connection_t* connection, const char* name)
+{
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+/// The atom asked for with `cookie`, or XCB_ATOM_NONE.
+inline xcb_atom_t X11Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto reply = OwnedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }

@@ -13,33 +13,6 @@
 
 #include <QWindow>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
-namespace
-{
-
-template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPointer<Reply> Owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name)
-{
-    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
-{
-    const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-} // namespace
 
 void AddX11WindowState(const QWindow& window, const char* state)
 {
@@ -48,15 +21,15 @@ void AddX11WindowState(const QWindow& window, const char* state)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
-    const xcb_intern_atom_cookie_t propertyCookie = AskAtom(connection, "_NET_WM_STATE");
-    const xcb_intern_atom_cookie_t stateCookie = AskAtom(connection, state);
-    const xcb_atom_t property = Atom(connection, propertyCookie);
-    const xcb_atom_t wanted = Atom(connection, stateCookie);
+    const xcb_intern_atom_cookie_t propertyCookie = AskX11Atom(connection, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t stateCookie = AskX11Atom(connection, state);
+    const xcb_atom_t property = X11Atom(connection, propertyCookie);
+    const xcb_atom_t wanted = X11Atom(connection, stateCookie);
     if (property == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
         return;
 
     // Without a window manager the states of the last showing are still there.
-    const auto current = Owned(xcb_get_property_reply(
+    const auto current = OwnedReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 1024),
         nullptr));
     if (current && current->type == XCB_ATOM_ATOM && current->format == 32) {
