@@ -39,6 +39,15 @@ QPoint Inside(const QRect& frame, const QRect& area)
 namespace
 {
 
+/// `margins` in the window system's pixels, in the window's own (logical) ones.
+QMargins Logical(const QMargins& margins, const QWindow& window)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const auto scaled = [ratio](int margin) { return qRound(margin / ratio); };
+    return {scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+            scaled(margins.bottom())};
+}
+
 bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -78,9 +87,8 @@ class Placer final : public QObject
         if (!screen)
             return;
         const std::optional<QMargins> asked = AskX11FrameExtents(native);
-        const QMargins frame = asked.value_or(KnownFrame());
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()),
-                   frame);
+        const QMargins frame = asked ? Logical(*asked, native) : KnownFrame();
+        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
         awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
     }
 
@@ -93,8 +101,7 @@ class Placer final : public QObject
         QScreen* screen = mainWindow_.screen();
         if (frame == assumed || !screen)
             return;
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()),
-                   frame);
+        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
     }
 
     void AreaChanged()
@@ -106,7 +113,7 @@ class Placer final : public QObject
         const QRect framed = window_.geometry().marginsAdded(frame);
         const QRect area = screen->availableGeometry();
         if (!area.contains(framed))
-            PlaceFrame(placement::Inside(framed, area), frame);
+            PlaceFrame(placement::Inside(framed, area));
     }
 
     /// The frame that Qt knows around the window: none before it was first mapped.
@@ -116,11 +123,19 @@ class Placer final : public QObject
         return native ? native->frameMargins() : QMargins();
     }
 
-    /// Puts the frame's top-left corner at `corner`. The window's own position is given, which
-    /// the window manager keeps (static gravity), so no guess of the frame is left to it.
-    void PlaceFrame(QPoint corner, const QMargins& frame)
+    /// Puts the frame's top-left corner at `corner`. The position asked for is the frame's, which
+    /// the window manager then puts exactly there (north-west gravity), at any scale.
+    void PlaceFrame(QPoint corner)
     {
-        window_.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window_.size()));
+        QWindow* native = window_.windowHandle();
+        if (!native)
+            return;
+        // Until the window manager tells where the window is, the widget takes the frame's corner
+        // for its own, as its window does: Qt would otherwise give the window the widget's
+        // position as it maps it, as a position without the frame.
+        if (!window_.testAttribute(Qt::WA_Mapped))
+            window_.setGeometry(QRect(corner, window_.size()));
+        native->setFramePosition(corner);
     }
 
     QWidget& window_;
