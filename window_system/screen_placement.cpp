@@ -133,7 +133,7 @@ class Placer final : public QObject
         // Until the window manager tells where the window is, the widget takes the frame's corner
         // for its own, as its window does: Qt would otherwise give the window the widget's
         // position as it maps it, as a position without the frame.
-        if (!window_.testAttribute(Qt::WA_Mapped))
+        if (!native->isVisible())
             window_.setGeometry(QRect(corner, window_.size()));
         native->setFramePosition(corner);
     }

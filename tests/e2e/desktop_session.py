@@ -1,0 +1,175 @@
+# SPDX-License-Identifier: MIT
+"""Private headless sessions of real desktops' compositors for the end-to-end tests: KWin
+(kwin_wayland --virtual) and Mutter (mutter --headless), each with XWayland and a session bus of
+its own, and at most one copy of the program on it. The X side is asked as on Xvfb; KWin's own
+windows are read through its scripting interface on the private bus."""
+
+import itertools
+import json
+import os
+import shutil
+import signal
+import subprocess
+
+from harness import PATIENCE_S, Session, _die_with_parent, check, clean_environment, wait_for
+
+SOCKET = "wayland-e2e"
+SCREEN = (1024, 768)
+
+# Run as the compositor's session: hands the session's addresses over, then waits.
+_SESSION_SCRIPT = """#!/bin/sh
+env | grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY|DBUS_SESSION_BUS_ADDRESS)=' > "$0.env.part"
+mv "$0.env.part" "$0.env"
+exec sleep 100000
+"""
+
+# A KWin script that prints what KWin knows of each window.
+_LIST_WINDOWS = """
+var clients = workspace.clientList(), found = [];
+for (var i = 0; i < clients.length; ++i) {
+    var c = clients[i];
+    var f = c.frameGeometry, b = c.bufferGeometry;
+    var a = workspace.clientArea(KWin.PlacementArea, c);
+    found.push({pid: c.pid, caption: c.caption, frame: [f.x, f.y, f.width, f.height],
+                inside: [b.x, b.y, b.width, b.height], maximizable: c.maximizable,
+                area: [a.x, a.y, a.width, a.height]});
+}
+print("ZEVOVOD-WINDOWS " + JSON.stringify(found));
+"""
+_CLOSE_WINDOWS = """
+var clients = workspace.clientList();
+for (var i = 0; i < clients.length; ++i)
+    if (clients[i].pid === %d)
+        clients[i].closeWindow();
+"""
+
+
+class DesktopSession(Session):
+    """A headless compositor started by `command` (its session script appended), whose XWayland
+    is the session's X display; `desktop` is the XDG_CURRENT_DESKTOP the program sees."""
+
+    desktop = None
+
+    def __init__(self, program):
+        super().__init__(program)
+        self._compositor = None
+        self._addresses = {}
+        self._log = None
+
+    def compositor_command(self, session_script):
+        raise NotImplementedError
+
+    def _start_servers(self):
+        runtime = super().environment()["XDG_RUNTIME_DIR"]
+        os.chmod(runtime, 0o700)
+        script = os.path.join(self._dir.name, "session.sh")
+        with open(script, "w") as out:
+            out.write(_SESSION_SCRIPT)
+        os.chmod(script, 0o755)
+        self._log = os.path.join(self._dir.name, "compositor.log")
+        with open(self._log, "w") as log:
+            self._compositor = subprocess.Popen(
+                ["dbus-run-session", "--", *self.compositor_command(script)],
+                env=clean_environment(XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
+                stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
+                start_new_session=True)
+
+        def ready():
+            check(self._compositor.poll() is None,
+                  f"the compositor ended with status {self._compositor.returncode}")
+            return os.path.exists(script + ".env")
+
+        wait_for("the compositor's session to start", ready)
+        with open(script + ".env") as env:
+            self._addresses = dict(line.rstrip("\n").split("=", 1) for line in env if "=" in line)
+        self.display = self._addresses["DISPLAY"]
+        # Mutter's XWayland asks for a cookie, which the tests' own X client does not send.
+        check(self.tool("xhost", "+local:") is not None, "xhost could not open the X display")
+
+    def __exit__(self, kind, error, trace):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self._compositor is not None:
+            try:
+                os.killpg(self._compositor.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self._compositor.wait()
+        if kind not in (None, SystemExit) and self._log is not None:
+            self._print_log("compositor", self._log)
+        return super().__exit__(kind, error, trace)
+
+    def environment(self, **settings):
+        keep = {k: v for k, v in self._addresses.items() if k in ("WAYLAND_DISPLAY", "XAUTHORITY")}
+        env = super().environment(XDG_CURRENT_DESKTOP=self.desktop, XDG_SESSION_TYPE="wayland",
+                                  **keep, **settings)
+        return env
+
+    def bus_call(self, *arguments):
+        """Calls a method on the compositor's session bus with gdbus; returns its output."""
+        env = clean_environment(DBUS_SESSION_BUS_ADDRESS=self._addresses["DBUS_SESSION_BUS_ADDRESS"])
+        done = subprocess.run(["gdbus", "call", "--session", *arguments], env=env,
+                              capture_output=True, text=True, timeout=PATIENCE_S)
+        check(done.returncode == 0, f"gdbus failed: {done.stderr.strip()}")
+        return done.stdout
+
+
+class KWinSession(DesktopSession):
+    """KWin on a virtual output of SCREEN's size, at `scale`, on `outputs` side-by-side outputs.
+    KWin's binary is copied without its file capability, which a sandbox may refuse."""
+
+    desktop = "KDE"
+    _scripts = itertools.count()
+
+    def __init__(self, program, scale=1, outputs=1):
+        super().__init__(program)
+        self.scale = scale
+        self.outputs = outputs
+
+    def compositor_command(self, session_script):
+        kwin = os.path.join(self._dir.name, "kwin_wayland")
+        shutil.copyfile(shutil.which("kwin_wayland"), kwin)
+        os.chmod(kwin, 0o755)
+        return [kwin, "--virtual", "--xwayland", "--no-lockscreen", "--socket", SOCKET,
+                "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), "--scale", str(self.scale),
+                "--output-count", str(self.outputs), "--exit-with-session", session_script]
+
+    def _run_script(self, source):
+        name = f"zevovod{next(self._scripts)}"
+        path = os.path.join(self._dir.name, name + ".js")
+        with open(path, "w") as out:
+            out.write(source)
+        self.bus_call("-d", "org.kde.KWin", "-o", "/Scripting", "-m",
+                      "org.kde.kwin.Scripting.loadScript", path, name)
+        self.bus_call("-d", "org.kde.KWin", "-o", "/Scripting", "-m", "org.kde.kwin.Scripting.start")
+
+    def kwin_windows(self):
+        """What KWin knows of the program's windows: a list of dicts (frame, inside, area,
+        maximizable, caption), in KWin's logical pixels."""
+        def lists():
+            with open(self._log, errors="replace") as log:
+                return [line for line in log if "ZEVOVOD-WINDOWS " in line]
+
+        seen = len(lists())
+        self._run_script(_LIST_WINDOWS)
+        line = wait_for("KWin's list of windows", lambda: lists()[seen:])[0]
+        windows = json.loads(line.split("ZEVOVOD-WINDOWS ", 1)[1])
+        return [w for w in windows if w["pid"] == self.process.pid]
+
+    def close_in_kwin(self):
+        """Closes the program's windows as the user does from KWin's title bar, and checks that
+        the program ends as `quit` does."""
+        return self.end(None, "the close request",
+                        lambda: self._run_script(_CLOSE_WINDOWS % self.process.pid),
+                        lambda: self.process.poll() is not None)
+
+
+class MutterSession(DesktopSession):
+    """Mutter (GNOME's compositor) on a virtual monitor of SCREEN's size."""
+
+    desktop = "GNOME"
+
+    def compositor_command(self, session_script):
+        return ["mutter", "--headless", "--wayland", "--wayland-display", SOCKET,
+                "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}", "--", session_script]

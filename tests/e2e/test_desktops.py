@@ -1,0 +1,85 @@
+# SPDX-License-Identifier: MIT
+"""The program on real desktops' compositors, headless: KWin and Mutter. On KDE Plasma it opens
+natively on Wayland, where KWin centres and decorates it, without a maximize box; elsewhere, and
+when the user asks for X11, through XWayland, where its frame is centred, no maximize is offered,
+and the info window opens at the same place each time. On two outputs, the info window opens on
+the main window's. Either way the close request ends the program with status 0.
+
+    test_desktops.py PROGRAM CASE
+"""
+
+from desktop_session import KWinSession, MutterSession, SCREEN
+from harness import WINDOW_SIZE, check, run_test, wait_for
+import info_window
+from test_placement import CENTRE_TOLERANCE, check_placed, frame_of
+from x11_properties import read
+
+# Case: (the session, the environment the program starts with, whether its window should open
+# on X11)
+CASES = {
+    "kwin-wayland": (lambda p: KWinSession(p), {}, False),
+    "kwin-wayland-scale-2": (lambda p: KWinSession(p, scale=2), {}, False),
+    "kwin-x11": (lambda p: KWinSession(p), {"QT_QPA_PLATFORM": "xcb"}, True),
+    "kwin-two-outputs": (lambda p: KWinSession(p, outputs=2), {"QT_QPA_PLATFORM": "xcb"}, True),
+    "mutter-x11": (lambda p: MutterSession(p), {}, True),
+}
+
+
+def check_centred(frame, area, what):
+    for axis, side in ((0, "left"), (1, "top")):
+        off = abs(2 * frame[axis] + frame[axis + 2] - (2 * area[axis] + area[axis + 2])) / 2
+        check(off <= CENTRE_TOLERANCE, f"the {what}'s frame is {off} pixels off centre from the {side}")
+
+
+def check_wayland(session):
+    """The window shows natively (no X11 window), at its size, centred and not maximizable."""
+    windows = wait_for("the window to show in KWin", session.kwin_windows)
+    check(len(windows) == 1, f"KWin lists {windows}")
+    window = windows[0]
+    print(f"KWin: {window}", flush=True)
+    found = session.tool("xdotool", "search", "--pid", str(session.process.pid)) or ""
+    check(not found, f"the program also made X11 windows {found.split()}")
+    check(tuple(window["inside"][2:]) == WINDOW_SIZE, f"the window's inside is {window['inside']}")
+    check(window["frame"][3] > WINDOW_SIZE[1], "KWin draws no title bar on the window")
+    check_centred(window["frame"], window["area"], "main window")
+    check(not window["maximizable"], "KWin offers to maximize the window")
+    session.close_in_kwin()
+
+
+def check_x11(session, outputs):
+    window = session.main_window()
+    check(session.geometry(window)[2:] == WINDOW_SIZE, f"size {session.geometry(window)[2:]}")
+    check_placed(session, window, "main window")
+    actions = read(session, "_NET_WM_ALLOWED_ACTIONS", window) or []
+    check(not [a for a in actions if "MAXIMIZE" in a], f"the window manager offers {actions}")
+    if outputs > 1:
+        # The second output, to the right of the first.
+        check(session.tool("xdotool", "windowmove", "--sync", window, str(SCREEN[0] + 100), "60")
+              is not None, "xdotool could not move the main window")
+        wait_for("the main window on the second output",
+                 lambda: frame_of(session, window)[0] >= SCREEN[0])
+    info = info_window.open_from(session, window)
+    first = frame_of(session, info)
+    if outputs > 1:
+        check_centred(first, (SCREEN[0], 0) + SCREEN, "info window on the second output")
+    else:
+        check_placed(session, info, "info window")
+    info_window.dismiss(session, info)
+    again = frame_of(session, info_window.open_from(session, window))
+    check(again == first, f"the info window opened again at {again}, first at {first}")
+    session.close(window)
+
+
+def main(program, case):
+    check(case in CASES, f"unknown case {case}")
+    make_session, settings, on_x11 = CASES[case]
+    with make_session(program) as session:
+        session.start(**settings)
+        if on_x11:
+            check_x11(session, getattr(session, "outputs", 1))
+        else:
+            check_wayland(session)
+
+
+if __name__ == "__main__":
+    run_test(main)
