@@ -87,16 +87,19 @@ class Placer final : public QObject
         if (!screen)
             return;
         const std::optional<QMargins> asked = AskX11FrameExtents(native);
-        const QMargins frame = asked ? Logical(*asked, native) : KnownFrame();
+        const QMargins frame = asked ? Logical(*asked, native) : ExpectedFrame();
         PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
         awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
     }
 
     void FrameKnown()
     {
-        if (!awaitedFrame_ || !window_.isVisible())
+        if (!window_.isVisible())
             return;
         const QMargins frame = KnownFrame();
+        toldFrame_ = frame;
+        if (!awaitedFrame_)
+            return;
         const QMargins assumed = *std::exchange(awaitedFrame_, std::nullopt);
         QScreen* screen = mainWindow_.screen();
         if (frame == assumed || !screen)
@@ -123,6 +126,18 @@ class Placer final : public QObject
         return native ? native->frameMargins() : QMargins();
     }
 
+    /// The frame to expect when the window manager does not tell it before the window maps: the
+    /// one it last told for this window (Qt forgets it while the window is hidden), else the one
+    /// around the shown main window, else none.
+    QMargins ExpectedFrame() const
+    {
+        if (toldFrame_)
+            return *toldFrame_;
+        const QWindow* main = mainWindow_.windowHandle();
+        return &mainWindow_ != &window_ && main && main->isVisible() ? main->frameMargins()
+                                                                     : QMargins();
+    }
+
     /// Puts the frame's top-left corner at `corner`. The position asked for is the frame's, which
     /// the window manager then puts exactly there (north-west gravity), at any scale.
     void PlaceFrame(QPoint corner)
@@ -142,6 +157,8 @@ class Placer final : public QObject
     const QWidget& mainWindow_;
     // The frame the window was centred with before the window manager told its own.
     std::optional<QMargins> awaitedFrame_;
+    // The frame the window manager last told for the window.
+    std::optional<QMargins> toldFrame_;
 };
 
 } // namespace

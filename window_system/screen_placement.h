@@ -26,9 +26,10 @@ QPoint Inside(const QRect& frame, const QRect& area);
 /// Places `window` each time it is about to be shown: its frame (title bar included) centred in
 /// the available area (the screen less the desktop's panels) of the screen `mainWindow` is on, as
 /// `placement::Centred` says. The frame is asked of the X11 window manager before the window is
-/// mapped; where none answers, the window is placed as if it had none and moved once, as soon as
-/// the window manager tells its frame. Whenever a screen's available area changes and the shown
-/// window no longer lies inside its own screen's, it moves back in (`placement::Inside`). Without
-/// a screen nothing moves. On Wayland, where a program cannot place its windows, a window other
-/// than `mainWindow` gets it as its parent, which the compositor may centre it over.
+/// mapped; where none answers, the window is placed with the frame the window manager last put
+/// around it (the first time, the one around the main window, if shown) and moved once, as soon
+/// as the window manager tells a different frame. Whenever a screen's available area changes and
+/// the shown window no longer lies inside its own screen's, it moves back in (`placement::Inside`).
+/// Without a screen nothing moves. On Wayland, where a program cannot place its windows, a window
+/// other than `mainWindow` gets it as its parent, which the compositor may centre it over.
 void KeepPlaced(QWidget& window, const QWidget& mainWindow);

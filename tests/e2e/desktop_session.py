@@ -2,7 +2,8 @@
 """Private headless sessions of real desktops' compositors for the end-to-end tests: KWin
 (kwin_wayland --virtual) and Mutter (mutter --headless), each with XWayland and a session bus of
 its own, and at most one copy of the program on it. The X side is asked as on Xvfb; KWin's own
-windows are read through its scripting interface on the private bus."""
+windows are read through its scripting interface on the private bus, and what it shows of them
+through its screenshot interface."""
 
 import itertools
 import json
@@ -10,6 +11,12 @@ import os
 import shutil
 import signal
 import subprocess
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+from PIL import Image  # noqa: E402
 
 from harness import PATIENCE_S, Session, _die_with_parent, check, clean_environment, wait_for
 
@@ -30,7 +37,8 @@ for (var i = 0; i < clients.length; ++i) {
     var c = clients[i];
     var f = c.frameGeometry, b = c.bufferGeometry;
     var a = workspace.clientArea(KWin.PlacementArea, c);
-    found.push({pid: c.pid, caption: c.caption, frame: [f.x, f.y, f.width, f.height],
+    found.push({pid: c.pid, id: String(c.internalId), caption: c.caption,
+                frame: [f.x, f.y, f.width, f.height],
                 inside: [b.x, b.y, b.width, b.height], maximizable: c.maximizable,
                 area: [a.x, a.y, a.width, a.height]});
 }
@@ -49,6 +57,11 @@ class DesktopSession(Session):
     is the session's X display; `desktop` is the XDG_CURRENT_DESKTOP the program sees."""
 
     desktop = None
+    # What the compositor's environment adds to the tests' own.
+    compositor_settings = {}
+    # Whether its window manager tells a window's frame before framing it
+    # (_NET_REQUEST_FRAME_EXTENTS).
+    frames_before_map = True
 
     def __init__(self, program):
         super().__init__(program)
@@ -70,7 +83,8 @@ class DesktopSession(Session):
         with open(self._log, "w") as log:
             self._compositor = subprocess.Popen(
                 ["dbus-run-session", "--", *self.compositor_command(script)],
-                env=clean_environment(XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
+                env=clean_environment(XDG_RUNTIME_DIR=runtime, **self.compositor_settings),
+                stdin=subprocess.DEVNULL,
                 stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
                 start_new_session=True)
 
@@ -106,9 +120,12 @@ class DesktopSession(Session):
                                   **keep, **settings)
         return env
 
+    def bus_address(self):
+        return self._addresses["DBUS_SESSION_BUS_ADDRESS"]
+
     def bus_call(self, *arguments):
         """Calls a method on the compositor's session bus with gdbus; returns its output."""
-        env = clean_environment(DBUS_SESSION_BUS_ADDRESS=self._addresses["DBUS_SESSION_BUS_ADDRESS"])
+        env = clean_environment(DBUS_SESSION_BUS_ADDRESS=self.bus_address())
         done = subprocess.run(["gdbus", "call", "--session", *arguments], env=env,
                               capture_output=True, text=True, timeout=PATIENCE_S)
         check(done.returncode == 0, f"gdbus failed: {done.stderr.strip()}")
@@ -116,10 +133,14 @@ class DesktopSession(Session):
 
 
 class KWinSession(DesktopSession):
-    """KWin on a virtual output of SCREEN's size, at `scale`, on `outputs` side-by-side outputs.
-    KWin's binary is copied without its file capability, which a sandbox may refuse."""
+    """KWin on `outputs` side-by-side virtual outputs of SCREEN's logical size at `scale` (KWin
+    makes each SCREEN times `scale` device pixels). KWin's binary is copied without its file
+    capability, which a sandbox may refuse."""
 
     desktop = "KDE"
+    frames_before_map = False
+    # The screenshot interface answers only programs that KWin's own desktop entries allow.
+    compositor_settings = {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}
     _scripts = itertools.count()
 
     def __init__(self, program, scale=1, outputs=1):
@@ -145,7 +166,7 @@ class KWinSession(DesktopSession):
         self.bus_call("-d", "org.kde.KWin", "-o", "/Scripting", "-m", "org.kde.kwin.Scripting.start")
 
     def kwin_windows(self):
-        """What KWin knows of the program's windows: a list of dicts (frame, inside, area,
+        """What KWin knows of the program's windows: a list of dicts (id, frame, inside, area,
         maximizable, caption), in KWin's logical pixels."""
         def lists():
             with open(self._log, errors="replace") as log:
@@ -156,6 +177,34 @@ class KWinSession(DesktopSession):
         line = wait_for("KWin's list of windows", lambda: lists()[seen:])[0]
         windows = json.loads(line.split("ZEVOVOD-WINDOWS ", 1)[1])
         return [w for w in windows if w["pid"] == self.process.pid]
+
+    def screenshot(self, window):
+        """What KWin shows of `window` (one of `kwin_windows`), its title bar left out, at the
+        output's own resolution: a PIL image, and the ratio of its pixels to logical ones."""
+        bus = Gio.DBusConnection.new_for_address_sync(
+            self.bus_address(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        reading, writing = os.pipe()
+        descriptors = Gio.UnixFDList.new()
+        descriptors.append(writing)
+        os.close(writing)
+        with os.fdopen(reading, "rb") as pipe:
+            # KWin answers, then writes the picture to the pipe and closes it.
+            reply, _ = bus.call_with_unix_fd_list_sync(
+                "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                "CaptureWindow", GLib.Variant("(sa{sv}h)", (
+                    window["id"], {"native-resolution": GLib.Variant("b", True)}, 0)),
+                GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, int(PATIENCE_S * 1000),
+                descriptors, None)
+            del descriptors
+            found = reply.unpack()[0]
+            check(found.get("type") == "raw", f"KWin's screenshot: {found}")
+            data = pipe.read()
+        size = (found["width"], found["height"])
+        # QImage::Format_ARGB32 and Format_RGB32: one 32-bit word a pixel, blue first in memory.
+        check(found["format"] in (4, 5, 6), f"KWin's screenshot in format {found['format']}")
+        picture = Image.frombuffer("RGBA", size, data, "raw", "BGRA", found["stride"], 1)
+        return picture.convert("RGB"), found["scale"]
 
     def close_in_kwin(self):
         """Closes the program's windows as the user does from KWin's title bar, and checks that

@@ -1,18 +1,25 @@
 # SPDX-License-Identifier: MIT
 """The program on real desktops' compositors, headless: KWin and Mutter. On KDE Plasma it opens
-natively on Wayland, where KWin centres and decorates it, without a maximize box; elsewhere, and
+natively on Wayland, where KWin centres and decorates it, without a maximize box, and draws it
+sharp at the output's scale (its coins as drawn from their vectors at that scale); elsewhere, and
 when the user asks for X11, through XWayland, where its frame is centred, no maximize is offered,
 and the info window opens at the same place each time. On two outputs, the info window opens on
 the main window's. Either way the close request ends the program with status 0.
 
-    test_desktops.py PROGRAM CASE
+    test_desktops.py PROGRAM CASE DRAW_COIN
 """
 
+import os
+import subprocess
+import tempfile
+
+from PIL import Image, ImageChops
+
 from desktop_session import KWinSession, MutterSession, SCREEN
-from harness import WINDOW_SIZE, check, run_test, wait_for
+from harness import COINS, WINDOW_SIZE, check, run_test, wait_for
 import info_window
-from test_placement import CENTRE_TOLERANCE, check_placed, frame_of
-from x11_properties import read
+from test_placement import CENTRE_TOLERANCE, check_centred, check_placed, frame_of, off_centre
+from x11_properties import read, work_area
 
 # Case: (the session, the environment the program starts with, whether its window should open
 # on X11)
@@ -25,14 +32,40 @@ CASES = {
 }
 
 
-def check_centred(frame, area, what):
-    for axis, side in ((0, "left"), (1, "top")):
-        off = abs(2 * frame[axis] + frame[axis + 2] - (2 * area[axis] + area[axis + 2])) / 2
-        check(off <= CENTRE_TOLERANCE, f"the {what}'s frame is {off} pixels off centre from the {side}")
+# The most of a coin's pixels whose grey may differ by more than a sixth of the range from the coin
+# drawn at the screen's scale. Drawn at scale 1 and enlarged to scale 2, as a compositor shows an
+# X11 window there, 3.5 % of them do.
+MOST_DIFFERING = 0.01
 
 
-def check_wayland(session):
-    """The window shows natively (no X11 window), at its size, centred and not maximizable."""
+def share_differing(first, second):
+    """The share of pixels whose grey differs by more than a sixth of the range between two
+    pictures of the same size."""
+    difference = ImageChops.difference(first.convert("L"), second.convert("L")).histogram()
+    return sum(difference[43:]) / sum(difference)
+
+
+def check_sharp(session, window, draw_coin):
+    """KWin shows the window at the output's scale, its 2 € coin as drawn from its vectors at
+    that scale, not a smaller picture enlarged."""
+    picture, ratio = session.screenshot(window)
+    check(ratio == session.scale and picture.size == tuple(ratio * s for s in WINDOW_SIZE),
+          f"KWin shows the window {picture.size} at scale {ratio}")
+    x, y, width, height = (round(v * ratio) for v in COINS[0])
+    shown = picture.crop((x, y, x + width, y + height))
+    with tempfile.TemporaryDirectory() as folder:
+        drawn_path = os.path.join(folder, "coin.png")
+        subprocess.run([draw_coin, "0", str(session.scale), drawn_path], check=True)
+        with Image.open(drawn_path) as drawn:
+            differing = share_differing(shown, drawn)
+    print(f"2 € coin at scale {ratio}: {100 * differing:.1f} % of its pixels differ from the "
+          "coin drawn at that scale", flush=True)
+    check(differing <= MOST_DIFFERING, f"the coin is not drawn at scale {ratio}")
+
+
+def check_wayland(session, draw_coin):
+    """The window shows natively (no X11 window), at its size, centred, not maximizable and
+    sharp."""
     windows = wait_for("the window to show in KWin", session.kwin_windows)
     check(len(windows) == 1, f"KWin lists {windows}")
     window = windows[0]
@@ -43,12 +76,18 @@ def check_wayland(session):
     check(window["frame"][3] > WINDOW_SIZE[1], "KWin draws no title bar on the window")
     check_centred(window["frame"], window["area"], "main window")
     check(not window["maximizable"], "KWin offers to maximize the window")
+    check_sharp(session, window, draw_coin)
     session.close_in_kwin()
 
 
 def check_x11(session, outputs):
     window = session.main_window()
     check(session.geometry(window)[2:] == WINDOW_SIZE, f"size {session.geometry(window)[2:]}")
+    if not session.frames_before_map:
+        # The program learns the frame as the window maps, and moves the window once.
+        wait_for("the main window's frame to come to the centre", lambda: max(
+            off_centre(frame_of(session, window), work_area(session), axis)
+            for axis in (0, 1)) <= CENTRE_TOLERANCE)
     check_placed(session, window, "main window")
     actions = read(session, "_NET_WM_ALLOWED_ACTIONS", window) or []
     check(not [a for a in actions if "MAXIMIZE" in a], f"the window manager offers {actions}")
@@ -70,7 +109,7 @@ def check_x11(session, outputs):
     session.close(window)
 
 
-def main(program, case):
+def main(program, case, draw_coin):
     check(case in CASES, f"unknown case {case}")
     make_session, settings, on_x11 = CASES[case]
     with make_session(program) as session:
@@ -78,7 +117,7 @@ def main(program, case):
         if on_x11:
             check_x11(session, getattr(session, "outputs", 1))
         else:
-            check_wayland(session)
+            check_wayland(session, draw_coin)
 
 
 if __name__ == "__main__":

@@ -55,15 +55,23 @@ def check_inside(session, window, what):
     return frame, area
 
 
+def off_centre(frame, area, axis):
+    """How far the centre of `frame` is from the centre of `area` along `axis` (0: x, 1: y)."""
+    return abs(2 * frame[axis] + frame[axis + 2] - (2 * area[axis] + area[axis + 2])) / 2
+
+
+def check_centred(frame, area, what):
+    """Along each axis where `frame` fits in `area`, its centre is the area's."""
+    for axis, side in ((0, "left"), (1, "top")):
+        if frame[axis + 2] <= area[axis + 2]:
+            off = off_centre(frame, area, axis)
+            check(off <= CENTRE_TOLERANCE,
+                  f"the {what}'s frame is {off} pixels off centre from the {side}")
+
+
 def check_placed(session, window, what):
     frame, area = check_inside(session, window, what)
-    for axis, side in ((0, "left"), (1, "top")):
-        start, size = frame[axis], frame[axis + 2]
-        area_start, area_size = area[axis], area[axis + 2]
-        if size <= area_size:
-            off_centre = abs(2 * start + size - (2 * area_start + area_size)) / 2
-            check(off_centre <= CENTRE_TOLERANCE,
-                  f"the {what}'s frame is {off_centre} pixels off centre from the {side}")
+    check_centred(frame, area, what)
     return frame
 
 
