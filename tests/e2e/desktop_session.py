@@ -13,10 +13,10 @@ import signal
 import subprocess
 
 import gi
+from PIL import Image
 
 gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-from PIL import Image  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402  (after the version is chosen)
 
 from harness import PATIENCE_S, Session, _die_with_parent, check, clean_environment, wait_for
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Asks a local X server about one window: its pixels (core GetImage request) and whether it still
-exists; and asks the window to close, as a window manager does. Standard library only."""
+exists; asks the window to close, as a window manager does; clicks in it with events sent to it.
+Standard library only."""
 
 import socket
 import struct
@@ -11,6 +12,9 @@ _SEND_EVENT = 25
 _GET_INPUT_FOCUS = 43
 _GET_IMAGE = 73
 _CLIENT_MESSAGE = 33
+_BUTTON_PRESS = 4
+_BUTTON_RELEASE = 5
+_BUTTON1_MASK = 0x100
 _Z_PIXMAP = 2
 _LSB_FIRST = 0
 
@@ -89,20 +93,38 @@ def _atom(sock, name):
     return struct.unpack_from("<I", reply, 8)[0]
 
 
+def _send(sock, window, *events):
+    """Sends each 32-byte event to the client that made `window`; returns once the server has
+    handled them."""
+    for event in events:
+        sock.sendall(struct.pack("<BBHII", _SEND_EVENT, 0, 11, int(window), 0) + event)
+    # A request with a reply, to learn that the events went out or why they did not.
+    sock.sendall(struct.pack("<BxH", _GET_INPUT_FOCUS, 1))
+    reply = _receive(sock, 32)
+    if reply[0] != 1:
+        raise RuntimeError(f"SendEvent to {window} failed with X error {reply[1]}")
+
+
 def request_close(display, window):
     """Sends `window` the close request of the window manager protocol (WM_DELETE_WINDOW), as a
     window manager does when the user closes the window; returns once the server has handled it."""
     sock, _ = _connect(display)
     with sock:
         protocols, delete = _atom(sock, "WM_PROTOCOLS"), _atom(sock, "WM_DELETE_WINDOW")
-        event = struct.pack("<BBHII5I", _CLIENT_MESSAGE, 32, 0, int(window), protocols, delete, 0,
-                            0, 0, 0)
-        sock.sendall(struct.pack("<BBHII", _SEND_EVENT, 0, 11, int(window), 0) + event)
-        # A request with a reply, to learn that the event went out or why it did not.
-        sock.sendall(struct.pack("<BxH", _GET_INPUT_FOCUS, 1))
-        reply = _receive(sock, 32)
-        if reply[0] != 1:
-            raise RuntimeError(f"SendEvent to {window} failed with X error {reply[1]}")
+        _send(sock, window, struct.pack("<BBHII5I", _CLIENT_MESSAGE, 32, 0, int(window),
+                                        protocols, delete, 0, 0, 0, 0))
+
+
+def send_click(display, window, point):
+    """A left click at `point` in `window`'s coordinates, as button events sent to the window:
+    for an X server with no pointer to move (an XWayland whose compositor has no input seat)."""
+    x, y = point
+    sock, _ = _connect(display)
+    with sock:
+        # time, root, event window, child, root x and y, event x and y, state, same screen
+        _send(sock, window, *(
+            struct.pack("<BBHIIIIhhhhHBx", kind, 1, 0, 0, 0, int(window), 0, x, y, x, y, state, 1)
+            for kind, state in ((_BUTTON_PRESS, 0), (_BUTTON_RELEASE, _BUTTON1_MASK))))
 
 
 def exists(display, window):
