@@ -138,6 +138,7 @@ class Session:
         self._xvfb = None
         self.window_manager = window_manager
         self._openbox = None
+        self._screen_size = None
         self._dir = tempfile.TemporaryDirectory(prefix="zevovod-e2e-")
         self._program_log = os.path.join(self._dir.name, "program.log")
 
@@ -156,6 +157,8 @@ class Session:
             self._start_openbox()
 
     def __exit__(self, kind, error, trace):
+        if self._screen_size is not None:
+            self._screen_size.close()
         for process in (self.process, self._openbox, self._xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
@@ -219,6 +222,14 @@ class Session:
         check(self.tool("openbox", "--reconfigure") is not None, "openbox did not reconfigure")
         wait_for("openbox to shrink the work area",
                  lambda: f"= {left}, {top}," in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
+
+    def resize_screen(self, width, height):
+        """Changes the screen's size through RandR, as a user changing the resolution does; it
+        keeps that size until the session ends."""
+        from randr import ScreenSize  # loads Xlib and its RandR library: only for these tests
+
+        self._screen_size = ScreenSize(self.display, width, height)
+        self.screen = (width, height)
 
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")

@@ -4,7 +4,8 @@ area when it fits, else with its top-left corner at the area's edge, never beyon
 bar stays within reach. Both the main window and the info window, on screens and at scales that
 make the main window too large, with and without a window manager (whose frame counts, and which
 keeps a strip at the top of the screen free). The info window opens at the same place each time;
-when the available area shrinks, the windows that no longer fit move back inside it.
+when the available area shrinks (strips kept free by the window manager, a smaller screen
+resolution), the windows that no longer fit move back inside it, top-left corner first.
 
     test_placement.py PROGRAM CASE
 """
@@ -17,8 +18,7 @@ from x11_properties import frame_extents, work_area
 CENTRE_TOLERANCE = 2
 
 # Case: (screen size, screen scale, with a window manager, where the main window is moved before
-# "Info" is clicked so that the label is on the screen, the strips (top, left) openbox then keeps
-# free to shrink the available area)
+# "Info" is clicked so that the label is on the screen, what then shrinks the available area)
 CASES = {
     "small-screen": ((640, 480), 1, False, None, None),
     "small-screen-openbox": ((640, 480), 1, True, None, None),
@@ -27,7 +27,10 @@ CASES = {
     "fits": ((1024, 768), 1, False, None, None),
     "fits-openbox": ((1024, 768), 1, True, None, None),
     "info-too-wide": ((640, 480), 2, False, (-1000, 0), None),
-    "area-shrinks-openbox": ((1024, 768), 1, True, None, (100, 200)),
+    "area-shrinks-openbox": ((1024, 768), 1, True, None, lambda s: s.keep_free(100, 200)),
+    # Smaller than the main window: its top-left corner goes to the screen's.
+    "screen-shrinks": ((1920, 1080), 1, False, None, lambda s: s.resize_screen(600, 400)),
+    "screen-shrinks-openbox": ((1920, 1080), 1, True, None, lambda s: s.resize_screen(1024, 768)),
 }
 
 
@@ -37,21 +40,28 @@ def frame_of(session, window):
     return (x - left, y - top, width + left + right, height + top + bottom)
 
 
+def outside(frame, area, what):
+    """How `frame` fails to lie within `area`, or to start at its edge along an axis where it does
+    not fit: a message, or None when it does not."""
+    for axis, side in ((0, "left"), (1, "top")):
+        start, size = frame[axis], frame[axis + 2]
+        area_start, area_size = area[axis], area[axis + 2]
+        if start < area_start:
+            return f"the {what}'s {side} edge is beyond the available area"
+        if size > area_size and start != area_start:
+            return f"the {what} is too large, yet its {side} edge is not at the area's"
+        if size <= area_size and start + size > area_start + area_size:
+            return f"the {what}'s far edge from the {side} is beyond the available area"
+    return None
+
+
 def check_inside(session, window, what):
     """The window's frame lies within the available area, or starts at its edge where it does
     not fit; returns the frame and the area."""
     frame, area = frame_of(session, window), work_area(session)
     print(f"{what}: frame {frame} in the available area {area}", flush=True)
-    for axis, side in ((0, "left"), (1, "top")):
-        start, size = frame[axis], frame[axis + 2]
-        area_start, area_size = area[axis], area[axis + 2]
-        check(start >= area_start, f"the {what}'s {side} edge is beyond the available area")
-        if size > area_size:
-            check(start == area_start,
-                  f"the {what} is too large, yet its {side} edge is not at the area's")
-        else:
-            check(start + size <= area_start + area_size,
-                  f"the {what}'s far edge from the {side} is beyond the available area")
+    fault = outside(frame, area, what)
+    check(fault is None, fault)
     return frame, area
 
 
@@ -92,18 +102,11 @@ def main(program, case):
         check(frame_of(session, again) == first,
               f"the info window opened again at {frame_of(session, again)}, first at {first}")
         if shrink:
-            session.keep_free(*shrink)
+            shrink(session)
             for shown, what in ((window, "main window"), (info, "info window")):
-                wait_for(f"the {what} to move inside the smaller area",
-                         lambda shown=shown: inside(session, shown))
+                wait_for(f"the {what} to move inside the smaller area", lambda shown=shown: outside(
+                    frame_of(session, shown), work_area(session), what) is None)
                 check_inside(session, shown, what)
-
-
-def inside(session, window):
-    x, y, width, height = frame_of(session, window)
-    area_x, area_y, area_width, area_height = work_area(session)
-    return (area_x <= x and area_y <= y and x + width <= area_x + area_width
-            and y + height <= area_y + area_height)
 
 
 if __name__ == "__main__":
