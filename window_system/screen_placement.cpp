@@ -86,7 +86,11 @@ class Placer final : public QObject
         QScreen* screen = mainWindow_.screen();
         if (!screen)
             return;
-        const std::optional<QMargins> asked = AskX11FrameExtents(native);
+        std::optional<QMargins> asked = AskX11FrameExtents(native);
+        // Mutter 48 answers with no frame at all, then tells the real one as it frames the
+        // window: no frame tells nothing, every window here having a title bar.
+        if (asked && asked->isNull())
+            asked.reset();
         const QMargins frame = asked ? Logical(*asked, native) : ExpectedFrame();
         PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
         awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
@@ -97,6 +101,8 @@ class Placer final : public QObject
         if (!window_.isVisible())
             return;
         const QMargins frame = KnownFrame();
+        if (frame.isNull())
+            return;
         toldFrame_ = frame;
         if (!awaitedFrame_)
             return;

@@ -30,9 +30,11 @@ mv "$0.env.part" "$0.env"
 exec sleep 100000
 """
 
+# KWin's windows, by the name of KWin 5 and of KWin 6.
+_WINDOWS = "(workspace.windowList ? workspace.windowList() : workspace.clientList())"
 # A KWin script that prints what KWin knows of each window.
 _LIST_WINDOWS = """
-var clients = workspace.clientList(), found = [];
+var clients = %s, found = [];
 for (var i = 0; i < clients.length; ++i) {
     var c = clients[i];
     var f = c.frameGeometry, b = c.bufferGeometry;
@@ -40,16 +42,17 @@ for (var i = 0; i < clients.length; ++i) {
     found.push({pid: c.pid, id: String(c.internalId), caption: c.caption,
                 frame: [f.x, f.y, f.width, f.height],
                 inside: [b.x, b.y, b.width, b.height], maximizable: c.maximizable,
-                area: [a.x, a.y, a.width, a.height]});
+                area: [a.x, a.y, a.width, a.height],
+                scale: workspace.windowList ? c.output.devicePixelRatio : null});
 }
 print("ZEVOVOD-WINDOWS " + JSON.stringify(found));
-"""
+""" % _WINDOWS
 _CLOSE_WINDOWS = """
-var clients = workspace.clientList();
+var clients = %s;
 for (var i = 0; i < clients.length; ++i)
-    if (clients[i].pid === %d)
+    if (clients[i].pid === %%d)
         clients[i].closeWindow();
-"""
+""" % _WINDOWS
 
 
 class DesktopSession(Session):
@@ -59,9 +62,6 @@ class DesktopSession(Session):
     desktop = None
     # What the compositor's environment adds to the tests' own.
     compositor_settings = {}
-    # Whether its window manager tells a window's frame before framing it
-    # (_NET_REQUEST_FRAME_EXTENTS).
-    frames_before_map = True
 
     def __init__(self, program):
         super().__init__(program)
@@ -72,9 +72,20 @@ class DesktopSession(Session):
     def compositor_command(self, session_script):
         raise NotImplementedError
 
+    def write_settings(self, config):
+        """Writes the compositor's settings into the folder `config` before it starts."""
+
     def _start_servers(self):
         runtime = super().environment()["XDG_RUNTIME_DIR"]
         os.chmod(runtime, 0o700)
+        # A home of its own: the compositor keeps its settings there, never in the user's.
+        home = os.path.join(self._dir.name, "home")
+        folders = {name: os.path.join(home, sub) for name, sub in (
+            ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+            ("XDG_STATE_HOME", ".local/state"), ("XDG_CACHE_HOME", ".cache"))}
+        for folder in folders.values():
+            os.makedirs(folder)
+        self.write_settings(folders["XDG_CONFIG_HOME"])
         script = os.path.join(self._dir.name, "session.sh")
         with open(script, "w") as out:
             out.write(_SESSION_SCRIPT)
@@ -83,7 +94,8 @@ class DesktopSession(Session):
         with open(self._log, "w") as log:
             self._compositor = subprocess.Popen(
                 ["dbus-run-session", "--", *self.compositor_command(script)],
-                env=clean_environment(XDG_RUNTIME_DIR=runtime, **self.compositor_settings),
+                env=clean_environment(XDG_RUNTIME_DIR=runtime, HOME=home, **folders,
+                                      **self.compositor_settings),
                 stdin=subprocess.DEVNULL,
                 stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
                 start_new_session=True)
@@ -138,7 +150,6 @@ class KWinSession(DesktopSession):
     capability, which a sandbox may refuse."""
 
     desktop = "KDE"
-    frames_before_map = False
     # The screenshot interface answers only programs that KWin's own desktop entries allow.
     compositor_settings = {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}
     _scripts = itertools.count()
@@ -147,6 +158,17 @@ class KWinSession(DesktopSession):
         super().__init__(program)
         self.scale = scale
         self.outputs = outputs
+
+    def write_settings(self, config):
+        # KWin 6 takes each output's scale from its own settings, not from --scale.
+        outputs = [{"connectorName": f"Virtual-{i}", "scale": self.scale,
+                    "mode": {"width": SCREEN[0] * self.scale, "height": SCREEN[1] * self.scale,
+                             "refreshRate": 60000}} for i in range(self.outputs)]
+        setup = [{"enabled": True, "outputIndex": i, "priority": i,
+                  "position": {"x": i * SCREEN[0], "y": 0}} for i in range(self.outputs)]
+        with open(os.path.join(config, "kwinoutputconfig.json"), "w") as out:
+            json.dump([{"name": "outputs", "data": outputs},
+                       {"name": "setups", "data": [{"lidClosed": False, "outputs": setup}]}], out)
 
     def compositor_command(self, session_script):
         kwin = os.path.join(self._dir.name, "kwin_wayland")
@@ -167,7 +189,8 @@ class KWinSession(DesktopSession):
 
     def kwin_windows(self):
         """What KWin knows of the program's windows: a list of dicts (id, frame, inside, area,
-        maximizable, caption), in KWin's logical pixels."""
+        maximizable, caption, and its output's scale, which only KWin 6 tells), in KWin's
+        logical pixels."""
         def lists():
             with open(self._log, errors="replace") as log:
                 return [line for line in log if "ZEVOVOD-WINDOWS " in line]
@@ -180,7 +203,9 @@ class KWinSession(DesktopSession):
 
     def screenshot(self, window):
         """What KWin shows of `window` (one of `kwin_windows`), its title bar left out, at the
-        output's own resolution: a PIL image, and the ratio of its pixels to logical ones."""
+        output's own resolution: a PIL image, and the ratio of its pixels to logical ones; None
+        when KWin takes no screenshots (KWin 6 composites without OpenGL where the machine has
+        no GPU, and then has no screenshot interface)."""
         bus = Gio.DBusConnection.new_for_address_sync(
             self.bus_address(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
@@ -190,12 +215,17 @@ class KWinSession(DesktopSession):
         os.close(writing)
         with os.fdopen(reading, "rb") as pipe:
             # KWin answers, then writes the picture to the pipe and closes it.
-            reply, _ = bus.call_with_unix_fd_list_sync(
-                "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
-                "CaptureWindow", GLib.Variant("(sa{sv}h)", (
-                    window["id"], {"native-resolution": GLib.Variant("b", True)}, 0)),
-                GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, int(PATIENCE_S * 1000),
-                descriptors, None)
+            try:
+                reply, _ = bus.call_with_unix_fd_list_sync(
+                    "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                    "CaptureWindow", GLib.Variant("(sa{sv}h)", (
+                        window["id"], {"native-resolution": GLib.Variant("b", True)}, 0)),
+                    GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE,
+                    int(PATIENCE_S * 1000), descriptors, None)
+            except GLib.Error as error:
+                if "UnknownObject" in error.message:
+                    return None
+                raise
             del descriptors
             found = reply.unpack()[0]
             check(found.get("type") == "raw", f"KWin's screenshot: {found}")

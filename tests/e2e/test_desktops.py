@@ -16,7 +16,7 @@ import tempfile
 from PIL import Image, ImageChops
 
 from desktop_session import KWinSession, MutterSession, SCREEN
-from harness import COINS, WINDOW_SIZE, check, run_test, wait_for
+from harness import COINS, WINDOW_SIZE, Inconclusive, check, run_test, wait_for
 import info_window
 from test_placement import CENTRE_TOLERANCE, check_centred, check_placed, frame_of, off_centre
 from x11_properties import read, work_area
@@ -45,10 +45,10 @@ def share_differing(first, second):
     return sum(difference[43:]) / sum(difference)
 
 
-def check_sharp(session, window, draw_coin):
-    """KWin shows the window at the output's scale, its 2 € coin as drawn from its vectors at
-    that scale, not a smaller picture enlarged."""
-    picture, ratio = session.screenshot(window)
+def check_sharp(session, window, picture, ratio, draw_coin):
+    """KWin shows the window (`picture`, its pixels `ratio` times its logical ones) at the
+    output's scale, its 2 € coin as drawn from its vectors at that scale, not a smaller picture
+    enlarged."""
     check(ratio == session.scale and picture.size == tuple(ratio * s for s in WINDOW_SIZE),
           f"KWin shows the window {picture.size} at scale {ratio}")
     x, y, width, height = (round(v * ratio) for v in COINS[0])
@@ -76,18 +76,23 @@ def check_wayland(session, draw_coin):
     check(window["frame"][3] > WINDOW_SIZE[1], "KWin draws no title bar on the window")
     check_centred(window["frame"], window["area"], "main window")
     check(not window["maximizable"], "KWin offers to maximize the window")
-    check_sharp(session, window, draw_coin)
+    check(window["scale"] in (None, session.scale), f"KWin's output is at scale {window['scale']}")
+    shown = session.screenshot(window)
+    if shown:
+        check_sharp(session, window, *shown, draw_coin)
     session.close_in_kwin()
+    if not shown:
+        raise Inconclusive("KWin takes no screenshots here: the coin's sharpness is unchecked")
 
 
 def check_x11(session, outputs):
     window = session.main_window()
     check(session.geometry(window)[2:] == WINDOW_SIZE, f"size {session.geometry(window)[2:]}")
-    if not session.frames_before_map:
-        # The program learns the frame as the window maps, and moves the window once.
-        wait_for("the main window's frame to come to the centre", lambda: max(
-            off_centre(frame_of(session, window), work_area(session), axis)
-            for axis in (0, 1)) <= CENTRE_TOLERANCE)
+    # KWin tells the frame only as it frames the window, which the program then moves once;
+    # Mutter 48's frames, drawn by a client of its own, come a moment after the window.
+    wait_for("the main window's frame to come to the centre", lambda: max(
+        off_centre(frame_of(session, window), work_area(session), axis)
+        for axis in (0, 1)) <= CENTRE_TOLERANCE)
     check_placed(session, window, "main window")
     actions = read(session, "_NET_WM_ALLOWED_ACTIONS", window) or []
     check(not [a for a in actions if "MAXIMIZE" in a], f"the window manager offers {actions}")

@@ -10,9 +10,11 @@ resolution), the windows that no longer fit move back inside it, top-left corner
     test_placement.py PROGRAM CASE
 """
 
+import re
+
 from harness import Session, check, run_test, wait_for
 import info_window
-from x11_properties import frame_extents, work_area
+from x11_properties import frame_extents, read, work_area
 
 # How far a frame's centre may be from the area's: the halves of odd sizes.
 CENTRE_TOLERANCE = 2
@@ -35,8 +37,19 @@ CASES = {
 
 
 def frame_of(session, window):
+    """The window's frame (x, y, width, height) as the window manager tells it, else the window
+    it put the window in less that window's invisible borders (Mutter 48 tells the frame only
+    until it has framed the window, in a window drawn by a client of its own), else the window
+    itself."""
     x, y, width, height = session.geometry(window)
     left, right, top, bottom = frame_extents(session, window)
+    if (left, right, top, bottom) == (0, 0, 0, 0):
+        tree = session.tool("xwininfo", "-tree", "-id", window) or ""
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+        if parent and f"Root window id: {parent[1]} " not in tree:
+            x, y, width, height = session.geometry(parent[1])
+            borders = read(session, "_GTK_FRAME_EXTENTS", parent[1]) or (0, 0, 0, 0)
+            left, right, top, bottom = (-int(v) for v in borders)
     return (x - left, y - top, width + left + right, height + top + bottom)
 
 
