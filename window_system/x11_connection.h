@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's connection to the X server, for what Qt has no switch for on X11, and the few
-// helpers every request to it needs.
+// helpers every request to it and every event from it need.
 #pragma once
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
@@ -38,4 +39,16 @@ inline xcb_atom_t X11Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t
 {
     const auto reply = OwnedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// `message`, an event Qt hands to its native event filters as `eventType`, as an X11 event of
+/// type `Event` when its kind is `kind`, whether the server or another client sent it; else null.
+template <typename Event>
+const Event* X11Event(const QByteArray& eventType, void* message, std::uint8_t kind)
+{
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    // The top bit tells events sent by another client from the server's own.
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    return (event->response_type & 0x7F) == kind ? static_cast<const Event*>(message) : nullptr;
 }

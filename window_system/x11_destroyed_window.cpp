@@ -25,16 +25,11 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // The top bit tells events sent by another client from the server's own.
-        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        const auto* destroyed =
+            X11Event<xcb_destroy_notify_event_t>(eventType, message, XCB_DESTROY_NOTIFY);
         const WId id = window_.internalWinId();
         // Closing here would re-enter Qt's handling of X events: close once it is done.
-        if (id != 0 && destroyed->window == id)
+        if (destroyed && id != 0 && destroyed->window == id)
             QMetaObject::invokeMethod(
                 this, [this] { window_.close(); }, Qt::QueuedConnection);
         return false;

@@ -93,15 +93,11 @@ class FrameExtentsWatch final : public QObject, public QAbstractNativeEventFilte
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        const auto* property =
+            X11Event<xcb_property_notify_event_t>(eventType, message, XCB_PROPERTY_NOTIFY);
         const WId id = window_.internalWinId();
         // Qt reads the new extents after this filter: call once it has.
-        if (id != 0 && property->window == id && property->atom == extents_ &&
+        if (property && id != 0 && property->window == id && property->atom == extents_ &&
             property->state == XCB_PROPERTY_NEW_VALUE)
             QMetaObject::invokeMethod(this, changed_, Qt::QueuedConnection);
         return false;

@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: MIT
 """Private headless sessions of real desktops' compositors for the end-to-end tests: KWin
-(kwin_wayland --virtual) and Mutter (mutter --headless), each with XWayland and a session bus of
-its own, and at most one copy of the program on it. The X side is asked as on Xvfb; KWin's own
-windows are read through its scripting interface on the private bus, and what it shows of them
-through its screenshot interface."""
+(kwin_wayland --virtual) and Mutter (mutter --headless), each with a session bus of its own,
+XWayland (but for a Wayland-only Mutter) and at most one copy of the program on it. The X side is
+asked as on Xvfb; KWin's own windows are read through its scripting interface on the private bus,
+and what it shows of them through its screenshot interface; Mutter's through its debugging log;
+the program's controls are pressed through AT-SPI where no input reaches it."""
 
 import itertools
 import json
 import os
 import shutil
+import re
 import signal
 import subprocess
+import time
 
 import gi
 from PIL import Image
@@ -56,8 +59,8 @@ for (var i = 0; i < clients.length; ++i)
 
 
 class DesktopSession(Session):
-    """A headless compositor started by `command` (its session script appended), whose XWayland
-    is the session's X display; `desktop` is the XDG_CURRENT_DESKTOP the program sees."""
+    """A headless compositor started by `command` (its session script appended), whose XWayland,
+    if any, is the session's X display; `desktop` is the XDG_CURRENT_DESKTOP the program sees."""
 
     desktop = None
     # What the compositor's environment adds to the tests' own.
@@ -108,9 +111,10 @@ class DesktopSession(Session):
         wait_for("the compositor's session to start", ready)
         with open(script + ".env") as env:
             self._addresses = dict(line.rstrip("\n").split("=", 1) for line in env if "=" in line)
-        self.display = self._addresses["DISPLAY"]
+        self.display = self._addresses.get("DISPLAY")
         # Mutter's XWayland asks for a cookie, which the tests' own X client does not send.
-        check(self.tool("xhost", "+local:") is not None, "xhost could not open the X display")
+        check(self.display is None or self.tool("xhost", "+local:") is not None,
+              "xhost could not open the X display")
 
     def __exit__(self, kind, error, trace):
         if self.process is not None and self.process.poll() is None:
@@ -130,7 +134,24 @@ class DesktopSession(Session):
         keep = {k: v for k, v in self._addresses.items() if k in ("WAYLAND_DISPLAY", "XAUTHORITY")}
         env = super().environment(XDG_CURRENT_DESKTOP=self.desktop, XDG_SESSION_TYPE="wayland",
                                   **keep, **settings)
+        if self.display is None:
+            del env["DISPLAY"]
         return env
+
+    def start_accessible(self):
+        """Starts the program on the session's bus, its controls published to AT-SPI."""
+        return self.start(DBUS_SESSION_BUS_ADDRESS=self.bus_address(),
+                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def press(self, name):
+        """Presses the program's showing control named `name` through AT-SPI (the program must
+        have been started by `start_accessible`)."""
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_press.py")
+        # Debian's Python, which has the AT-SPI bindings, whatever python3 comes first on PATH.
+        done = subprocess.run(["/usr/bin/python3", helper, str(self.process.pid), name],
+                              env=clean_environment(DBUS_SESSION_BUS_ADDRESS=self.bus_address()),
+                              capture_output=True, text=True, timeout=2 * PATIENCE_S)
+        check(done.returncode == 0, f"pressing {name!r} failed: {done.stderr.strip()}")
 
     def bus_address(self):
         return self._addresses["DBUS_SESSION_BUS_ADDRESS"]
@@ -244,11 +265,41 @@ class KWinSession(DesktopSession):
                         lambda: self.process.poll() is not None)
 
 
+# Where Mutter puts a window it places: "Placing window W1 (Info)", then the window's rectangle
+# after each constraint, the last being "constrain_partially_onscreen" (Mutter 43: "150,45
+# +716,598", Mutter 48: "150,45 716x598").
+_PLACED = re.compile(r"Placing window (W\d+)[^\n]*\n(?:.*\n)*?.*info->current is (-?\d+),(-?\d+) "
+                     r"\+?(\d+)[,x](\d+) after constrain_partially_onscreen")
+
+
 class MutterSession(DesktopSession):
-    """Mutter (GNOME's compositor) on a virtual monitor of SCREEN's size."""
+    """Mutter (GNOME's compositor) on a virtual monitor of SCREEN's size, with XWayland or, when
+    `xwayland` is false, as a Wayland-only session, whose placements Mutter writes in its log."""
 
     desktop = "GNOME"
 
+    def __init__(self, program, xwayland=True):
+        super().__init__(program)
+        self.xwayland = xwayland
+        if not xwayland:
+            self.compositor_settings = {"MUTTER_DEBUG": "placement,geometry,window-ops",
+                                        "MUTTER_VERBOSE": "1"}
+
     def compositor_command(self, session_script):
         return ["mutter", "--headless", "--wayland", "--wayland-display", SOCKET,
+                *([] if self.xwayland else ["--no-x11"]),
                 "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}", "--", session_script]
+
+    def mutter_log(self):
+        with open(self._log, errors="replace") as log:
+            return log.read()
+
+    def placements(self):
+        """Where Mutter has placed each window so far, in order: (name, (x, y, width, height))."""
+        return [(found[1], tuple(int(v) for v in found.groups()[1:]))
+                for found in _PLACED.finditer(self.mutter_log())]
+
+    def quit_by_press(self):
+        """Presses "Quitter" through AT-SPI and checks that the program ends as `quit` does."""
+        self.press("Quitter")
+        self.check_ends(time.monotonic(), "Quitter was pressed")

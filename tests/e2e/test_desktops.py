@@ -4,12 +4,15 @@ natively on Wayland, where KWin centres and decorates it, without a maximize box
 sharp at the output's scale (its coins as drawn from their vectors at that scale); elsewhere, and
 when the user asks for X11, through XWayland, where its frame is centred, no maximize is offered,
 and the info window opens at the same place each time. On two outputs, the info window opens on
-the main window's. Either way the close request ends the program with status 0.
+the main window's. Either way the close request ends the program with status 0. On a GNOME
+session without X11 it opens natively, not maximizable, where Mutter puts it, and so does the
+info window, at the same place each time; "Quitter" ends it with status 0.
 
     test_desktops.py PROGRAM CASE DRAW_COIN
 """
 
 import os
+import re
 import subprocess
 import tempfile
 
@@ -21,15 +24,6 @@ import info_window
 from test_placement import CENTRE_TOLERANCE, check_centred, check_placed, frame_of, off_centre
 from x11_properties import read, work_area
 
-# Case: (the session, the environment the program starts with, whether its window should open
-# on X11)
-CASES = {
-    "kwin-wayland": (lambda p: KWinSession(p), {}, False),
-    "kwin-wayland-scale-2": (lambda p: KWinSession(p, scale=2), {}, False),
-    "kwin-x11": (lambda p: KWinSession(p), {"QT_QPA_PLATFORM": "xcb"}, True),
-    "kwin-two-outputs": (lambda p: KWinSession(p, outputs=2), {"QT_QPA_PLATFORM": "xcb"}, True),
-    "mutter-x11": (lambda p: MutterSession(p), {}, True),
-}
 
 
 # The most of a coin's pixels whose grey may differ by more than a sixth of the range from the coin
@@ -85,6 +79,25 @@ def check_wayland(session, draw_coin):
         raise Inconclusive("KWin takes no screenshots here: the coin's sharpness is unchecked")
 
 
+def check_mutter_wayland(session):
+    """The program opens natively (there is no X11), not maximizable; the info window opens twice
+    at the same place, wherever Mutter puts it; "Quitter" ends the program."""
+    main = wait_for("Mutter to place the main window", session.placements)[0][1]
+    print(f"Mutter placed the main window at {main}", flush=True)
+    check(all(a >= b for a, b in zip(main[2:], WINDOW_SIZE)), f"the main window is {main[2:]}")
+    places = []
+    for showing in range(2):
+        session.press("Info")
+        places.append(wait_for("Mutter to place the info window",
+                               lambda: session.placements()[showing + 1:])[0][1])
+        session.press("OK")
+    print(f"Mutter placed the info window at {places}", flush=True)
+    check(places[0] == places[1], f"the info window opened at {places}")
+    offered = re.findall(r"maximizable = (\d)", session.mutter_log())
+    check(offered and set(offered) == {"0"}, f"Mutter offers to maximize a window: {offered}")
+    session.quit_by_press()
+
+
 def check_x11(session, outputs):
     window = session.main_window()
     check(session.geometry(window)[2:] == WINDOW_SIZE, f"size {session.geometry(window)[2:]}")
@@ -114,15 +127,31 @@ def check_x11(session, outputs):
     session.close(window)
 
 
+X11 = {"QT_QPA_PLATFORM": "xcb"}
+
+# Case: (the session, the environment the program starts with (None: on the session's bus with
+# its controls published to AT-SPI, to press them), the checks, given the session and the
+# coin-drawing tool)
+CASES = {
+    "kwin-wayland": (lambda p: KWinSession(p), {}, check_wayland),
+    "kwin-wayland-scale-2": (lambda p: KWinSession(p, scale=2), {}, check_wayland),
+    "kwin-x11": (lambda p: KWinSession(p), X11, lambda s, _: check_x11(s, 1)),
+    "kwin-two-outputs": (lambda p: KWinSession(p, outputs=2), X11, lambda s, _: check_x11(s, 2)),
+    "mutter-x11": (lambda p: MutterSession(p), {}, lambda s, _: check_x11(s, 1)),
+    "mutter-wayland": (lambda p: MutterSession(p, xwayland=False), None,
+                       lambda s, _: check_mutter_wayland(s)),
+}
+
+
 def main(program, case, draw_coin):
     check(case in CASES, f"unknown case {case}")
-    make_session, settings, on_x11 = CASES[case]
+    make_session, settings, checks = CASES[case]
     with make_session(program) as session:
-        session.start(**settings)
-        if on_x11:
-            check_x11(session, getattr(session, "outputs", 1))
+        if settings is None:
+            session.start_accessible()
         else:
-            check_wayland(session, draw_coin)
+            session.start(**settings)
+        checks(session, draw_coin)
 
 
 if __name__ == "__main__":
