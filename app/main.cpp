@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     FontSetup fontSetup;
     DropLateKeyReplyWarnings();
     ToolkitArguments arguments(argc, argv);
-    platform::PreferX11();
+    platform::ChooseForDesktop();
     BeginDisplayCheck();
     QApplication app(arguments.Count(), arguments.Values());
     EndDisplayCheck();

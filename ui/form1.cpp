@@ -34,8 +34,9 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     NameControls();
     ReportVisibleState(*this);
     ConnectHandlers();
-    PlaceOnScreen(*this);
+    KeepPlaced(*this, *this);
     ShowBlankTitle(*this);
+    KeepUnmaximized(*this);
     Form1Load();
 }
 
@@ -75,7 +76,7 @@ void Form1::Image1Click(int index)
 void Form1::Label6Click()
 {
     if (!dialog_) {
-        dialog_ = std::make_unique<Dialog>();
+        dialog_ = std::make_unique<Dialog>(*this);
         connect(dialog_.get(), &Dialog::dismissed, this, [this] { repaint(); });
     }
     BringBack(*dialog_);

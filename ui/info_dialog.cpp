@@ -15,7 +15,7 @@
 using look::Twips;
 
 // A plain window: Qt gives a tool or dialog window an owner that keeps it above the others.
-Dialog::Dialog()
+Dialog::Dialog(const QWidget& mainWindow)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -44,10 +44,11 @@ Dialog::Dialog()
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButtonClick);
 
-    PlaceOnScreen(*this);
+    KeepPlaced(*this, mainWindow);
     KeepOutOfTaskbar(*this);
     HideWhenDestroyed(*this);
     ShowAgainWhenWithdrawn(*this);
+    KeepUnmaximized(*this);
 }
 
 void Dialog::OKButtonClick()

@@ -11,8 +11,9 @@ class Dialog : public QDialog
 {
     Q_OBJECT
   public:
-    /// A window of its own, with no owner and not kept above the main window.
-    Dialog();
+    /// A window of its own, with no owner and not kept above the main window, placed on the
+    /// screen of `mainWindow`, which must outlive it.
+    explicit Dialog(const QWidget& mainWindow);
 
   signals:
     /// OK hid the window.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The window system the program opens on: X11 first, Wayland when there is no X11.
+// The window system the program opens on: the one that serves the desktop best, the user's own
+// choice first.
 #include "platform_choice.h"
 
 #include <QByteArray>
 #include <QLatin1String>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace
@@ -27,19 +29,30 @@ bool WaylandSocketNamed()
            qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/');
 }
 
+// Whether the session is KDE Plasma on Wayland: XDG_CURRENT_DESKTOP is a colon-separated list of
+// desktop names, and a Plasma Wayland session names itself "KDE" there and "wayland" as its type.
+bool PlasmaOnWayland()
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == Wayland &&
+           desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 namespace platform
 {
 
-void PreferX11()
+void ChooseForDesktop()
 {
     userChoice = !qEnvironmentVariableIsEmpty(Variable);
     if (userChoice)
         return;
-    QByteArray systems(X11.data());
+    const QByteArray x11(X11.data());
+    const QByteArray wayland(Wayland.data());
+    QByteArray systems = x11;
     if (WaylandSocketNamed())
-        systems += ';' + QByteArray(Wayland.data());
+        systems = PlasmaOnWayland() ? wayland + ';' + x11 : x11 + ';' + wayland;
     qputenv(Variable, systems);
 }
 

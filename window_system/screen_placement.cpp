@@ -1,16 +1,175 @@
 // SPDX-License-Identifier: MIT
-// Where a window first opens: centred on its screen, never with its top-left corner off it.
+// Where windows open and stay: their frame centred in the screen's available area, never with
+// the top-left corner off it.
 #include "screen_placement.h"
 
+#include "before_map.h"
+#include "x11_frame_extents.h"
+
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 
-void PlaceOnScreen(QWidget& window)
+namespace placement
 {
-    const QRect area = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(area.center());
-    // A window's position is its frame's top-left corner.
-    window.move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+
+QPoint Centred(QSize frame, const QRect& area)
+{
+    const auto start = [](int areaStart, int areaSize, int size) {
+        return areaStart + std::max(0, (areaSize - size) / 2);
+    };
+    return {start(area.left(), area.width(), frame.width()),
+            start(area.top(), area.height(), frame.height())};
+}
+
+QPoint Inside(const QRect& frame, const QRect& area)
+{
+    const auto start = [](int at, int size, int areaStart, int areaSize) {
+        return std::max(areaStart, std::min(at, areaStart + areaSize - size));
+    };
+    return {start(frame.left(), frame.width(), area.left(), area.width()),
+            start(frame.top(), frame.height(), area.top(), area.height())};
+}
+
+} // namespace placement
+
+namespace
+{
+
+/// `margins` in the window system's pixels, in the window's own (logical) ones.
+QMargins Logical(const QMargins& margins, const QWindow& window)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const auto scaled = [ratio](int margin) { return qRound(margin / ratio); };
+    return {scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+            scaled(margins.bottom())};
+}
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+class Placer final : public QObject
+{
+  public:
+    Placer(QWidget& window, const QWidget& mainWindow)
+        : QObject(&window), window_(window), mainWindow_(mainWindow)
+    {
+        new BeforeMap(window, [this](QWindow& native) { PlaceCentred(native); });
+        WatchX11FrameExtents(window, [this] { FrameKnown(); });
+        for (QScreen* screen : QGuiApplication::screens())
+            WatchArea(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &Placer::WatchArea);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &Placer::AreaChanged,
+                Qt::QueuedConnection);
+    }
+
+  private:
+    void WatchArea(QScreen* screen)
+    {
+        // Queued: the desktop's panels and other windows settle first.
+        connect(screen, &QScreen::availableGeometryChanged, this, &Placer::AreaChanged,
+                Qt::QueuedConnection);
+    }
+
+    void PlaceCentred(QWindow& native)
+    {
+        if (OnWayland()) {
+            if (&window_ != &mainWindow_)
+                native.setTransientParent(mainWindow_.windowHandle());
+            return;
+        }
+        QScreen* screen = mainWindow_.screen();
+        if (!screen)
+            return;
+        std::optional<QMargins> asked = AskX11FrameExtents(native);
+        // Mutter 48 answers with no frame at all, then tells the real one as it frames the
+        // window: no frame tells nothing, every window here having a title bar.
+        if (asked && asked->isNull())
+            asked.reset();
+        const QMargins frame = asked ? Logical(*asked, native) : ExpectedFrame();
+        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
+        awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
+    }
+
+    void FrameKnown()
+    {
+        if (!window_.isVisible())
+            return;
+        const QMargins frame = KnownFrame();
+        if (frame.isNull())
+            return;
+        toldFrame_ = frame;
+        if (!awaitedFrame_)
+            return;
+        const QMargins assumed = *std::exchange(awaitedFrame_, std::nullopt);
+        QScreen* screen = mainWindow_.screen();
+        if (frame == assumed || !screen)
+            return;
+        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
+    }
+
+    void AreaChanged()
+    {
+        QScreen* screen = window_.screen();
+        if (!window_.isVisible() || !screen || OnWayland())
+            return;
+        const QMargins frame = KnownFrame();
+        const QRect framed = window_.geometry().marginsAdded(frame);
+        const QRect area = screen->availableGeometry();
+        if (!area.contains(framed))
+            PlaceFrame(placement::Inside(framed, area));
+    }
+
+    /// The frame that Qt knows around the window: none before it was first mapped.
+    QMargins KnownFrame() const
+    {
+        const QWindow* native = window_.windowHandle();
+        return native ? native->frameMargins() : QMargins();
+    }
+
+    /// The frame to expect when the window manager does not tell it before the window maps: the
+    /// one it last told for this window (Qt forgets it while the window is hidden), else the one
+    /// around the shown main window, else none.
+    QMargins ExpectedFrame() const
+    {
+        if (toldFrame_)
+            return *toldFrame_;
+        const QWindow* main = mainWindow_.windowHandle();
+        return &mainWindow_ != &window_ && main && main->isVisible() ? main->frameMargins()
+                                                                     : QMargins();
+    }
+
+    /// Puts the frame's top-left corner at `corner`. The position asked for is the frame's, which
+    /// the window manager then puts exactly there (north-west gravity), at any scale.
+    void PlaceFrame(QPoint corner)
+    {
+        QWindow* native = window_.windowHandle();
+        if (!native)
+            return;
+        // Until the window manager tells where the window is, the widget takes the frame's corner
+        // for its own, as its window does: Qt would otherwise give the window the widget's
+        // position as it maps it, as a position without the frame.
+        if (!native->isVisible())
+            window_.setGeometry(QRect(corner, window_.size()));
+        native->setFramePosition(corner);
+    }
+
+    QWidget& window_;
+    const QWidget& mainWindow_;
+    // The frame the window was centred with before the window manager told its own.
+    std::optional<QMargins> awaitedFrame_;
+    // The frame the window manager last told for the window.
+    std::optional<QMargins> toldFrame_;
+};
+
+} // namespace
+
+void KeepPlaced(QWidget& window, const QWidget& mainWindow)
+{
+    new Placer(window, mainWindow);
 }

@@ -1,12 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Where a window first opens: centred on its screen, never with its top-left corner off it.
+// Where windows open and stay: their frame centred in the screen's available area, never with
+// the top-left corner off it.
 #pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
-/// Moves `window` so that its frame is centred in its screen's available area (the screen
-/// less the desktop's panels); where it does not fit, its frame's top-left corner goes to the
-/// area's edge instead, so the title bar stays within reach. Until the window has been mapped
-/// its frame is not known and counts as the window itself; the window manager then puts the
-/// frame's top-left corner at the chosen point.
-void PlaceOnScreen(QWidget& window);
+namespace placement
+{
+
+/// Where the top-left corner of a frame of size `frame` goes to centre it in `area`; along an
+/// axis where it does not fit, at the area's edge instead, so the title bar stays within reach.
+QPoint Centred(QSize frame, const QRect& area);
+
+/// Where the top-left corner of `frame` goes to bring it inside `area`: where it is when it is
+/// inside, else moved in as little as it takes; along an axis where it does not fit, at the
+/// area's edge, top-left corner first.
+QPoint Inside(const QRect& frame, const QRect& area);
+
+} // namespace placement
+
+/// Places `window` each time it is about to be shown: its frame (title bar included) centred in
+/// the available area (the screen less the desktop's panels) of the screen `mainWindow` is on, as
+/// `placement::Centred` says. The frame is asked of the X11 window manager before the window is
+/// mapped; where none answers, the window is placed with the frame the window manager last put
+/// around it (the first time, the one around the main window, if shown) and moved once, as soon
+/// as the window manager tells a different frame. Whenever a screen's available area changes and
+/// the shown window no longer lies inside its own screen's, it moves back in (`placement::Inside`).
+/// Without a screen nothing moves. On Wayland, where a program cannot place its windows, a window
+/// other than `mainWindow` gets it as its parent, which the compositor may centre it over.
+void KeepPlaced(QWidget& window, const QWidget& mainWindow);

@@ -1,44 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What the desktop shows of a window where Qt has no switch for it: a blank title, no taskbar
-// entry.
+// entry, never maximized.
 #include "window_hints.h"
 
+#include "before_map.h"
 #include "x11_window_state.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <functional>
-#include <utility>
-
-namespace
-{
-
-// Runs `apply` on the window's native window each time the window is about to be mapped: Qt
-// sends the show event after creating the native window and before mapping it.
-class BeforeMap final : public QObject
-{
-  public:
-    BeforeMap(QWidget& window, std::function<void(QWindow&)> apply)
-        : QObject(&window), window_(window), apply_(std::move(apply))
-    {
-        window.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle())
-            apply_(*window_.windowHandle());
-        return false;
-    }
-
-  private:
-    QWidget& window_;
-    std::function<void(QWindow&)> apply_;
-};
-
-} // namespace
 
 void ShowBlankTitle(QWidget& window)
 {
@@ -50,4 +20,37 @@ void KeepOutOfTaskbar(QWidget& window)
 {
     new BeforeMap(window,
                   [](QWindow& native) { AddX11WindowState(native, "_NET_WM_STATE_SKIP_TASKBAR"); });
+}
+
+namespace
+{
+
+class Unmaximizer final : public QObject
+{
+  public:
+    explicit Unmaximizer(QWidget& window) : QObject(&window), window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued: the state change is still being handled.
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+            (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            QMetaObject::invokeMethod(
+                &window_, [this] { window_.showNormal(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
+} // namespace
+
+void KeepUnmaximized(QWidget& window)
+{
+    new Unmaximizer(window);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's connection to the X server, for what Qt has no switch for on X11, and the few
-// requests made on it.
+// requests made on it and the events read from it.
 #pragma once
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
@@ -38,4 +39,16 @@ inline xcb_atom_t X11Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t
 {
     const auto reply = OwnedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// `message`, an event Qt hands to its native event filters as `eventType`, as an X11 event of
+/// type `Event` when the server itself reports one of kind `kind`; else null. Events that another
+/// client sent carry the top bit of their kind and are never taken for the server's word.
+template <typename Event>
+const Event* X11Event(const QByteArray& eventType, void* message, std::uint8_t kind)
+{
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    return event->response_type == kind ? static_cast<const Event*>(message) : nullptr;
 }

@@ -29,17 +29,13 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // Any client may send a DestroyNotify about any window; the server's own report, the
-        // only one that means the window is gone, lacks the top bit that marks a sent event.
-        if (event->response_type != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        // Any client may send a DestroyNotify about any window; only the server's own report
+        // means the window is gone.
+        const auto* destroyed =
+            X11Event<xcb_destroy_notify_event_t>(eventType, message, XCB_DESTROY_NOTIFY);
         const WId id = window_.internalWinId();
         // Reacting here would re-enter Qt's handling of X events: react once it is done.
-        if (id != 0 && destroyed->window == id)
+        if (destroyed && id != 0 && destroyed->window == id)
             QMetaObject::invokeMethod(this, react_, Qt::QueuedConnection);
         return false;
     }

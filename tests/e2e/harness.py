@@ -4,7 +4,9 @@ verdicts, and the clean-up of every process a test starts, however the test ends
 
 import ctypes
 import os
+import re
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -98,7 +100,7 @@ def clean_environment(**settings):
     env = {
         k: v
         for k, v in os.environ.items()
-        if not k.startswith(("QT_", "LC_", "DISPLAY", "WAYLAND_", "XDG_SESSION"))
+        if not k.startswith(("QT_", "LC_", "DISPLAY", "WAYLAND_", "XDG_SESSION", "XDG_CURRENT"))
         and k not in ("LANG", "LANGUAGE", "DBUS_SESSION_BUS_ADDRESS")
     }
     env["LANG"] = "C.UTF-8"
@@ -136,6 +138,7 @@ class Session:
         self._xvfb = None
         self.window_manager = window_manager
         self._openbox = None
+        self._screen_size = None
         self._dir = tempfile.TemporaryDirectory(prefix="zevovod-e2e-")
         self._program_log = os.path.join(self._dir.name, "program.log")
 
@@ -154,6 +157,8 @@ class Session:
             self._start_openbox()
 
     def __exit__(self, kind, error, trace):
+        if self._screen_size is not None:
+            self._screen_size.close()
         for process in (self.process, self._openbox, self._xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
@@ -194,14 +199,37 @@ class Session:
         self.display = ":" + number.decode().strip()
 
     def _start_openbox(self):
+        self._openbox_config = os.path.join(self._dir.name, "openbox-rc.xml")
+        shutil.copyfile(OPENBOX_CONFIG, self._openbox_config)
         with open(os.path.join(self._dir.name, "openbox.log"), "w") as log:
             self._openbox = subprocess.Popen(
-                ["openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG],
+                ["openbox", "--sm-disable", "--config-file", self._openbox_config],
                 env=self.environment(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=_die_with_parent)
         # The program reads the screen's work area as it starts.
         wait_for("openbox to set the work area",
                  lambda: "=" in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
+
+    def keep_free(self, top, left):
+        """Has openbox keep strips of `top` and `left` pixels free, as panels would, which shrinks
+        the screen's available area; returns once the area has changed."""
+        with open(self._openbox_config) as config:
+            text = config.read()
+        text = re.sub(r"<top>\d+</top>", f"<top>{top}</top>", text)
+        text = re.sub(r"<left>\d+</left>", f"<left>{left}</left>", text)
+        with open(self._openbox_config, "w") as config:
+            config.write(text)
+        check(self.tool("openbox", "--reconfigure") is not None, "openbox did not reconfigure")
+        wait_for("openbox to shrink the work area",
+                 lambda: f"= {left}, {top}," in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
+
+    def resize_screen(self, width, height):
+        """Changes the screen's size through RandR, as a user changing the resolution does; it
+        keeps that size until the session ends."""
+        from randr import ScreenSize  # loads Xlib and its RandR library: only for these tests
+
+        self._screen_size = ScreenSize(self.display, width, height)
+        self.screen = (width, height)
 
     def environment(self, **settings):
         runtime = os.path.join(self._dir.name, "runtime")

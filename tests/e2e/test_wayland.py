@@ -1,39 +1,72 @@
 # SPDX-License-Identifier: MIT
 """Wayland sessions on a private headless weston: the program opens on X11 through XWayland when
-there is one, where its window keeps its place and size; natively on Wayland when there is none,
-or when the user asks for Wayland. Either way its window shows drawn, and its close request ends
-the program at once with status 0.
+there is one, where its window keeps its size and asks for the place where its frame is centred;
+natively on Wayland when there is none, or when the user asks for Wayland. Either way its window
+shows drawn, and its close request ends the program at once with status 0. On XWayland the info
+window asks for the same place each time it opens (weston itself puts it elsewhere).
 
-    test_wayland.py PROGRAM (xwayland|wayland-only|user-choice)
+    test_wayland.py PROGRAM (xwayland|xwayland-info|wayland-only|user-choice)
 """
 
 import re
 
+import info_window
 from harness import SCREEN, WINDOW_SIZE, check, purse_full, run_test, wait_for
 from weston_session import WestonSession
+from x11_properties import frame_extents
+
+# How many times the info window opens in a row.
+INFO_SHOWINGS = 3
 
 # Case: (XWayland beside the Wayland display, the environment the program starts with, whether
-# its window should open on X11).
+# its window should open on X11, whether the info window opens then).
 CASES = {
-    "xwayland": (True, {}, True),
-    "wayland-only": (False, {}, False),
-    "user-choice": (True, {"QT_QPA_PLATFORM": "wayland"}, False),
+    "xwayland": (True, {}, True, False),
+    "xwayland-info": (True, {}, True, True),
+    "wayland-only": (False, {}, False, False),
+    "user-choice": (True, {"QT_QPA_PLATFORM": "wayland"}, False, False),
 }
 
 
-def check_x11_window(session):
-    """The window maps on the X side at its size, asks for the centre of the screen, and is
-    drawn; then its close request ends the program."""
+def asked_place(session, window):
+    """The place `window` asks the window manager for (its WM_NORMAL_HINTS), or None."""
+    hints = session.tool("xprop", "-id", window, "WM_NORMAL_HINTS") or ""
+    asked = re.search(r"specified location: (-?\d+), (-?\d+)", hints)
+    return asked and (int(asked[1]), int(asked[2]))
+
+
+def centred_place(session, window):
+    """The place of the top-left corner of `window`'s frame, as the window manager tells it (none
+    when it does not), centred on the screen."""
+    _, _, width, height = session.geometry(window)
+    left, right, top, bottom = frame_extents(session, window)
+    return ((SCREEN[0] - width - left - right) // 2, (SCREEN[1] - height - top - bottom) // 2)
+
+
+def check_x11_window(session, with_info):
+    """The window maps on the X side at its size, asks for the place where its frame is centred,
+    and is drawn; the info window, opened again and again, asks for the same place each time;
+    then the close request ends the program."""
     window = session.main_window()
     _, _, width, height = session.geometry(window)
     check((width, height) == WINDOW_SIZE, f"client size {width} × {height}")
-    hints = session.tool("xprop", "-id", window, "WM_NORMAL_HINTS") or ""
-    centred = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
-    asked = re.search(r"specified location: (-?\d+), (-?\d+)", hints)
-    check(asked and abs(int(asked[1]) - centred[0]) <= 1 and abs(int(asked[2]) - centred[1]) <= 1,
-          f"the window asks for {asked and asked.groups()}; centred would be {centred}:\n{hints}")
+    # Where the window manager tells the frame only once it frames the window, the program
+    # places the window again then.
+    def asks_for_the_centre():
+        asked = asked_place(session, window)
+        return asked and all(abs(a - c) <= 1 for a, c in zip(asked, centred_place(session, window)))
+
+    wait_for("the window to ask for the place where its frame is centred", asks_for_the_centre)
     session.wait_until_drawn(window)
     check(not session.toplevels(), "the program also made a Wayland window")
+    if with_info:
+        places = []
+        for _ in range(INFO_SHOWINGS):
+            info = info_window.open_from(session, window)
+            places.append((asked_place(session, info), session.geometry(info)[:2]))
+            info_window.dismiss(session, info)
+        print(f"info window: (asked for, put at) {places}", flush=True)
+        check(len({asked for asked, _ in places}) == 1, f"the info window asked for {places}")
     session.close(window)
 
 
@@ -52,10 +85,13 @@ def check_wayland_window(session):
 
 def main(program, case):
     check(case in CASES, f"unknown case {case}")
-    xwayland, settings, on_x11 = CASES[case]
+    xwayland, settings, on_x11, with_info = CASES[case]
     with WestonSession(program, xwayland) as session:
         session.start(**settings)
-        (check_x11_window if on_x11 else check_wayland_window)(session)
+        if on_x11:
+            check_x11_window(session, with_info)
+        else:
+            check_wayland_window(session)
         output = session.output()
     check(not output, f"the program wrote {output!r}")
 

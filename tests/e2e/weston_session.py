@@ -97,6 +97,11 @@ class WestonSession(Session):
             del env["DISPLAY"]
         return env
 
+    def click(self, window, point):
+        """A left click at `point` in an X11 window. Weston's headless XWayland has no pointer:
+        moving one, as xdotool does, ends XWayland."""
+        x11_window.send_click(self.display, window, point)
+
     def weston_tool(self, *command, cwd=None):
         """Runs a weston client on the session's Wayland display (not through the proxy) and
         returns its output."""

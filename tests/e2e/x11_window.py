@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Asks a local X server about one window: its pixels (core GetImage request) and whether it still
 exists; asks the window to close, as a window manager does; sends a false notice of its
-destruction, as any client may. Standard library only."""
+destruction, as any client may; clicks in it with events sent to it. Standard library only."""
 
 import socket
 import struct
@@ -14,6 +14,9 @@ _GET_IMAGE = 73
 _CLIENT_MESSAGE = 33
 _DESTROY_NOTIFY = 17
 _STRUCTURE_NOTIFY_MASK = 1 << 17
+_BUTTON_PRESS = 4
+_BUTTON_RELEASE = 5
+_BUTTON1_MASK = 0x100
 _Z_PIXMAP = 2
 _LSB_FIRST = 0
 
@@ -148,6 +151,18 @@ def root(display):
     sock, setup = _connect(display)
     with sock:
         return struct.unpack_from("<I", setup, _formats_at(setup) + 8 * setup[21])[0]
+
+
+def send_click(display, window, point):
+    """A left click at `point` in `window`'s coordinates, as button events sent to the window:
+    for an X server with no pointer to move (an XWayland whose compositor has no input seat)."""
+    x, y = point
+    sock, _ = _connect(display)
+    with sock:
+        # time, root, event window, child, root x and y, event x and y, state, same screen
+        for kind, state in ((_BUTTON_PRESS, 0), (_BUTTON_RELEASE, _BUTTON1_MASK)):
+            _send_event(sock, window, struct.pack("<BBHIIIIhhhhHBx", kind, 1, 0, 0, 0,
+                                                  int(window), 0, x, y, x, y, state, 1))
 
 
 def exists(display, window):
