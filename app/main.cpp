@@ -9,6 +9,7 @@
 #include "platform_choice.h"
 #include "random_source.h"
 #include "regional_settings.h"
+#include "teardown_deadline.h"
 #include "toolkit_arguments.h"
 #include "toolkit_translation.h"
 #include "x11_destroyed_window.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     DropLateKeyReplyWarnings();
     ToolkitArguments arguments(argc, argv);
     platform::ChooseForDesktop();
+    TeardownDeadline teardownDeadline;
     BeginDisplayCheck();
     QApplication app(arguments.Count(), arguments.Values());
     EndDisplayCheck();
@@ -36,5 +38,7 @@ int main(int argc, char* argv[])
     CloseWhenDestroyed(form);
     ShowAgainWhenWithdrawn(form);
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    teardownDeadline.Start(status);
+    return status;
 }
