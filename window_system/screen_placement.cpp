@@ -11,27 +11,43 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace placement
 {
 
+// Sizes are taken from the edges in 64 bits: at an absurd scale factor the toolkit's screen ends at
+// the largest int, and its width does not fit in one.
+namespace
+{
+
+qint64 Extent(int first, int last)
+{
+    return qint64{last} - first + 1;
+}
+
+} // namespace
+
 QPoint Centred(QSize frame, const QRect& area)
 {
-    const auto start = [](int areaStart, int areaSize, int size) {
-        return areaStart + std::max(0, (areaSize - size) / 2);
+    const auto start = [](int areaFirst, int areaLast, int size) {
+        const qint64 at = areaFirst + std::max<qint64>(0, (Extent(areaFirst, areaLast) - size) / 2);
+        return static_cast<int>(std::min<qint64>(at, std::numeric_limits<int>::max()));
     };
-    return {start(area.left(), area.width(), frame.width()),
-            start(area.top(), area.height(), frame.height())};
+    return {start(area.left(), area.right(), frame.width()),
+            start(area.top(), area.bottom(), frame.height())};
 }
 
 QPoint Inside(const QRect& frame, const QRect& area)
 {
-    const auto start = [](int at, int size, int areaStart, int areaSize) {
-        return std::max(areaStart, std::min(at, areaStart + areaSize - size));
+    // The result lies between the area's first pixel and the frame's own start: it fits an int.
+    const auto start = [](int first, int last, int areaFirst, int areaLast) {
+        const qint64 room = qint64{areaLast} + 1 - Extent(first, last);
+        return static_cast<int>(std::max<qint64>(areaFirst, std::min<qint64>(first, room)));
     };
-    return {start(frame.left(), frame.width(), area.left(), area.width()),
-            start(frame.top(), frame.height(), area.top(), area.height())};
+    return {start(frame.left(), frame.right(), area.left(), area.right()),
+            start(frame.top(), frame.bottom(), area.top(), area.bottom())};
 }
 
 } // namespace placement

@@ -9,10 +9,13 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QWindow>
+#include <limits>
 #include <qpa/qplatformnativeinterface.h>
 
 namespace
 {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
 
 /// Lays out the offscreen platform's screens, named by their place, as `screens` says; its
 /// windows have no frame.
@@ -54,6 +57,10 @@ class ScreenPlacementTest : public QObject
         QTest::newRow("exactly") << QSize(640, 480) << QRect(0, 0, 640, 480) << QPoint(0, 0);
         QTest::newRow("too wide") << QSize(720, 400) << QRect(10, 0, 640, 480) << QPoint(10, 40);
         QTest::newRow("too tall") << QSize(400, 620) << QRect(0, 24, 640, 456) << QPoint(120, 24);
+        // What the toolkit reports at a scale factor of zero: a width that fits no int.
+        QTest::newRow("an area to the largest int")
+            << QSize(720, 620) << QRect(QPoint(0, 0), QPoint(IntMax, IntMax))
+            << QPoint(1073741464, 1073741514);
     }
 
     void centred()
@@ -77,6 +84,11 @@ class ScreenPlacementTest : public QObject
             << QRect(-50, -10, 300, 200) << QRect(0, 24, 640, 456) << QPoint(0, 24);
         QTest::newRow("too large: top-left corner first")
             << QRect(300, 200, 720, 620) << QRect(0, 0, 600, 400) << QPoint(0, 0);
+        QTest::newRow("an area to the largest int")
+            << QRect(100, 50, 300, 200) << QRect(QPoint(0, 0), QPoint(IntMax, IntMax))
+            << QPoint(100, 50);
+        QTest::newRow("a frame to the largest int") << QRect(QPoint(-5, 10), QPoint(IntMax, IntMax))
+                                                    << QRect(0, 0, 640, 480) << QPoint(0, 0);
     }
 
     void inside()
