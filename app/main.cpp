@@ -4,11 +4,11 @@
 #include "display_check.h"
 #include "font_setup.h"
 #include "form1.h"
-#include "late_key_replies.h"
 #include "look.h"
 #include "platform_choice.h"
 #include "random_source.h"
 #include "regional_settings.h"
+#include "screen_reader_bridge_noise.h"
 #include "teardown_deadline.h"
 #include "toolkit_arguments.h"
 #include "toolkit_translation.h"
@@ -20,7 +20,7 @@
 int main(int argc, char* argv[])
 {
     FontSetup fontSetup;
-    DropLateKeyReplyWarnings();
+    DropScreenReaderBridgeNoise();
     ToolkitArguments arguments(argc, argv);
     platform::ChooseForDesktop();
     TeardownDeadline teardownDeadline;
