@@ -21,7 +21,8 @@ const QRect TextBox(356, 368, 97, 35);
 class Picture : public QWidget
 {
   public:
-    Picture(QLineEdit& box, QWidget* parent) : QWidget(parent), box_(box), pixmap_(PictureBox.size())
+    Picture(QLineEdit& box, QWidget* parent)
+        : QWidget(parent), box_(box), pixmap_(PictureBox.size())
     {
         pixmap_.fill(Qt::transparent);
         QPainter painter(&pixmap_);
