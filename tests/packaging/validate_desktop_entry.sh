@@ -5,7 +5,7 @@
 # Usage: validate_desktop_entry.sh PREFIX_DIR
 set -uo pipefail
 desktop=$1/share/applications/org.zevovod.Zevovod.desktop
-# The main categories of freedesktop.org's desktop menu specification.
+# The main categories that freedesktop.org's desktop menu standard lists.
 main_categories=(AudioVideo Audio Video Development Education Game Graphics Network Office Science
     Settings System Utility)
 
