@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 
 /// The connection Qt uses to the X server, or null unless the program runs on X11 (the
@@ -39,6 +40,19 @@ inline xcb_atom_t X11Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t
 {
     const auto reply = OwnedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// The 32-bit values of `window`'s property `property` of type `type`: none when it is not set,
+/// or set with another type or format.
+inline std::vector<std::uint32_t> X11Values(xcb_connection_t* connection, xcb_window_t window,
+                                            xcb_atom_t property, xcb_atom_t type)
+{
+    const auto reply = OwnedReply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + reply->value_len};
 }
 
 /// `message`, an event Qt hands to its native event filters as `eventType`, as an X11 event of

@@ -47,35 +47,22 @@ Atoms AskAtoms(xcb_connection_t* connection)
             X11Atom(connection, cookies[2]), X11Atom(connection, cookies[3])};
 }
 
-/// The 32-bit values of `window`'s property `property` of type `type`; none when it is not set.
-std::vector<std::uint32_t> ReadValues(xcb_connection_t* connection, xcb_window_t window,
-                                      xcb_atom_t property, xcb_atom_t type)
-{
-    const auto reply = OwnedReply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
-    if (!reply || reply->type != type || reply->format != 32)
-        return {};
-    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + reply->value_len};
-}
-
 /// Whether a window manager runs on `root` and offers `wanted`: its check window names itself,
 /// so the list of what it offers is not left over from one that has ended.
 bool WindowManagerOffers(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms,
                          xcb_atom_t wanted)
 {
-    const auto check = ReadValues(connection, root, atoms.check, XCB_ATOM_WINDOW);
-    if (check.size() != 1 ||
-        ReadValues(connection, check[0], atoms.check, XCB_ATOM_WINDOW) != check)
+    const auto check = X11Values(connection, root, atoms.check, XCB_ATOM_WINDOW);
+    if (check.size() != 1 || X11Values(connection, check[0], atoms.check, XCB_ATOM_WINDOW) != check)
         return false;
-    const auto offered = ReadValues(connection, root, atoms.supported, XCB_ATOM_ATOM);
+    const auto offered = X11Values(connection, root, atoms.supported, XCB_ATOM_ATOM);
     return std::find(offered.begin(), offered.end(), wanted) != offered.end();
 }
 
 std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
                                     xcb_atom_t extents)
 {
-    const auto values = ReadValues(connection, window, extents, XCB_ATOM_CARDINAL);
+    const auto values = X11Values(connection, window, extents, XCB_ATOM_CARDINAL);
     if (values.size() != 4)
         return std::nullopt;
     const auto margin = [&](std::size_t i) { return static_cast<int>(values[i]); };

@@ -28,12 +28,9 @@ constexpr std::uint32_t FromApplication = 1;
 std::optional<std::uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t property)
 {
-    const auto reply = OwnedReply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || reply->value_len != 1)
-        return std::nullopt;
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::vector<std::uint32_t> values =
+        X11Values(connection, window, property, XCB_ATOM_CARDINAL);
+    return values.size() == 1 ? std::optional(values.front()) : std::nullopt;
 }
 
 } // namespace
@@ -53,15 +50,9 @@ void AddX11WindowState(const QWindow& window, const char* state)
         return;
 
     // Without a window manager the states of the last showing are still there.
-    const auto current = OwnedReply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 1024),
-        nullptr));
-    if (current && current->type == XCB_ATOM_ATOM && current->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
-        const auto* end = atoms + current->value_len;
-        if (std::find(atoms, end, wanted) != end)
-            return;
-    }
+    const std::vector<std::uint32_t> current = X11Values(connection, id, property, XCB_ATOM_ATOM);
+    if (std::find(current.begin(), current.end(), wanted) != current.end())
+        return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, property, XCB_ATOM_ATOM, 32, 1,
                         &wanted);
 }

@@ -95,11 +95,8 @@ class WithdrawnWindowWatch final : public QObject, public QAbstractNativeEventFi
         if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED ||
             stateAtom == XCB_ATOM_NONE)
             return;
-        const auto state = OwnedReply(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, id, stateAtom, stateAtom, 0, 1), nullptr));
-        if (state && state->format == 32 && state->value_len == 1 &&
-            *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) !=
-                WithdrawnState)
+        const std::vector<std::uint32_t> state = X11Values(connection, id, stateAtom, stateAtom);
+        if (!state.empty() && state.front() != WithdrawnState)
             return;
         // Shown anew, as the program shows it, with every hint Qt and the program give it.
         window_.hide();
