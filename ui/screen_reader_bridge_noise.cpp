@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Keeps two warnings of Qt's AT-SPI bridge, which a normal screen reader session causes and the
+// Keeps the warnings of Qt's AT-SPI bridge, which a normal screen reader session causes and the
 // user can do nothing about, off the standard error.
 #include "screen_reader_bridge_noise.h"
 
@@ -13,8 +13,10 @@ QtMessageHandler next = nullptr;
 
 bool LateKeyReply(const QString& message)
 {
-    return message.startsWith(u"QSpiApplication::keyEventError") &&
-           message.contains(u"org.freedesktop.DBus.Error.NoReply");
+    return (message.startsWith(u"QSpiApplication::keyEventError") &&
+            message.contains(u"org.freedesktop.DBus.Error.NoReply")) ||
+           message.startsWith(
+               u"QSpiApplication::notifyKeyboardListenerCallback with no queued key");
 }
 
 bool UnknownSubscription(const QMessageLogContext& context, const QString& message)

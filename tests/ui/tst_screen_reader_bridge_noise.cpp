@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The two warnings of Qt's AT-SPI bridge that a screen reader session causes stay off the
+// The warnings of Qt's AT-SPI bridge that a screen reader session causes stay off the
 // standard error; every other message, the bridge's own included, still goes through.
 #include "screen_reader_bridge_noise.h"
 
@@ -42,6 +42,11 @@ class ScreenReaderBridgeNoiseTest : public QObject
             QStringLiteral("Subscription string not handled: \"Window:Destroy:\"");
         QTest::newRow("a key the screen reader answered late")
             << QByteArray("default") << QtWarningMsg << lateKey << true;
+        QTest::newRow("the screen reader's answer after the key went on")
+            << QByteArray("default") << QtWarningMsg
+            << QStringLiteral(
+                   "QSpiApplication::notifyKeyboardListenerCallback with no queued key called")
+            << true;
         QTest::newRow("an event kind Qt never sends")
             << QByteArray("qt.accessibility.atspi") << QtWarningMsg << unknown << true;
         QTest::newRow("another key error")
