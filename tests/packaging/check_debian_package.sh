@@ -8,10 +8,12 @@ deb=$1 version=$2
 
 work=$(mktemp -d)
 xvfb_pid='' app_pid=''
+# Under `set -e` a failed kill (a process already gone) would end the clean-up there and leave
+# Xvfb running, holding the test's output open until CTest's time limit.
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
