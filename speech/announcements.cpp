@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
-Announcements::Announcements(QWidget& window) : window_(window), announcer_(window)
+Announcements::Announcements(QWidget& window) : window_(window), screenReader_(window)
 {
     window_.installEventFilter(this);
     burst_.setSingleShot(true);
@@ -107,6 +107,7 @@ void Announcements::Flush()
         part.clear();
     }
     if (!said.isEmpty())
-        announcer_.Say(said.join(u' '), priceAlone ? Announcer::Urgency::AfterCurrentSpeech
-                                                   : Announcer::Urgency::Interrupting);
+        screenReader_.Say(said.join(u' '), priceAlone
+                                               ? ScreenReaderVoice::Urgency::AfterCurrentSpeech
+                                               : ScreenReaderVoice::Urgency::Interrupting);
 }

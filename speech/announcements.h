@@ -2,7 +2,7 @@
 // What the main window says through assistive technology as the exercise goes.
 #pragma once
 
-#include "announcer.h"
+#include "screen_reader_voice.h"
 
 #include <QObject>
 #include <QString>
@@ -50,7 +50,7 @@ class Announcements final : public QObject
     void Flush();
 
     QWidget& window_;
-    Announcer announcer_;
+    ScreenReaderVoice screenReader_;
     std::array<QString, PartCount> parts_;
     QTimer burst_; // runs while a total waits for the clicks to pause
     bool flushPosted_ = false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Says a text through assistive technology without moving the keyboard focus.
-#include "announcer.h"
+#include "screen_reader_voice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,7 +26,7 @@ class Notice final : public QWidget
 } // namespace
 #endif
 
-void Announcer::Say(const QString& text, Urgency urgency)
+void ScreenReaderVoice::Say(const QString& text, Urgency urgency)
 {
     if (!QAccessible::isActive())
         return;
@@ -54,7 +54,7 @@ void Announcer::Say(const QString& text, Urgency urgency)
 #endif
 }
 
-QAccessibleInterface* MakeAnnouncerInterface([[maybe_unused]] QObject* object)
+QAccessibleInterface* MakeScreenReaderVoiceInterface([[maybe_unused]] QObject* object)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* bar = dynamic_cast<AnnouncementBar*>(object))

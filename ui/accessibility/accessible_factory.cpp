@@ -2,10 +2,10 @@
 // Gives the program's own controls their faces for assistive technology where Qt's own fall short.
 #include "accessible_factory.h"
 
-#include "announcer.h"
 #include "choice_accessible.h"
 #include "form1.h"
 #include "label_accessible.h"
+#include "screen_reader_voice.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -22,7 +22,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
     // The main window is a plain widget, which Qt would show as a mere area of another window.
     if (auto* form = qobject_cast<Form1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
-    return MakeAnnouncerInterface(object);
+    return MakeScreenReaderVoiceInterface(object);
 }
 
 } // namespace
