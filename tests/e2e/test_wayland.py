@@ -3,15 +3,23 @@
 there is one, where its window keeps its size and asks for the place where its frame is centred;
 natively on Wayland when there is none, or when the user asks for Wayland. Either way its window
 shows drawn, and its close request ends the program at once with status 0. On XWayland the info
-window asks for the same place each time it opens (weston itself puts it elsewhere).
+window asks for the same place each time it opens (weston itself puts it elsewhere). All of it
+whatever X displays the machine has in use: with :0 and :1 held by servers whose lock files are out
+of sight, in a socket folder where no new socket can be made, XWayland still finds a display.
 
-    test_wayland.py PROGRAM (xwayland|xwayland-info|wayland-only|user-choice)
+    test_wayland.py PROGRAM (xwayland|xwayland-info|wayland-only|user-choice|
+                             xwayland-displays-taken)
 """
 
+import contextlib
+import os
 import re
+import subprocess
 
 import info_window
-from harness import SCREEN, WINDOW_SIZE, check, purse_full, run_test, wait_for
+import private_x11
+from harness import (SCREEN, WINDOW_SIZE, Inconclusive, _die_with_parent, check, purse_full,
+                     run_test, wait_for)
 from weston_session import WestonSession
 from x11_properties import frame_extents
 
@@ -19,13 +27,43 @@ from x11_properties import frame_extents
 INFO_SHOWINGS = 3
 
 # Case: (XWayland beside the Wayland display, the environment the program starts with, whether
-# its window should open on X11, whether the info window opens then).
+# its window should open on X11, whether the info window opens then, whether the machine's X
+# displays are taken).
 CASES = {
-    "xwayland": (True, {}, True, False),
-    "xwayland-info": (True, {}, True, True),
-    "wayland-only": (False, {}, False, False),
-    "user-choice": (True, {"QT_QPA_PLATFORM": "wayland"}, False, False),
+    "xwayland": (True, {}, True, False, False),
+    "xwayland-info": (True, {}, True, True, False),
+    "wayland-only": (False, {}, False, False, False),
+    "user-choice": (True, {"QT_QPA_PLATFORM": "wayland"}, False, False, False),
+    "xwayland-displays-taken": (True, {}, True, False, True),
 }
+# The displays taken, as on a machine whose own desktop and display manager hold them.
+TAKEN_DISPLAYS = (0, 1)
+
+
+@contextlib.contextmanager
+def displays_taken():
+    """Lays out the X displays this process sees as on a machine where TAKEN_DISPLAYS are held by
+    servers from another root (their sockets in this network, their lock files out of sight) and
+    where no other server may make its socket file (a folder of another user's): in a space of
+    its own, so that the machine's real displays are left alone."""
+    reason = private_x11.enter()
+    if reason:
+        raise Inconclusive(f"no space of its own to take displays in: {reason}")
+    servers = [subprocess.Popen(["Xvfb", f":{n}", "-nolock", "-nolisten", "tcp"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+               for n in TAKEN_DISPLAYS]
+    try:
+        for n, server in zip(TAKEN_DISPLAYS, servers):
+            wait_for(f"Xvfb to listen on :{n}", lambda n=n, server=server: check(
+                server.poll() is None, f"Xvfb :{n} ended") or os.path.exists(
+                    os.path.join(private_x11.SOCKET_FOLDER, f"X{n}")))
+        private_x11.freeze_socket_folder()
+        yield
+    finally:
+        for server in servers:
+            server.kill()
+            server.wait()
 
 
 def asked_place(session, window):
@@ -85,8 +123,9 @@ def check_wayland_window(session):
 
 def main(program, case):
     check(case in CASES, f"unknown case {case}")
-    xwayland, settings, on_x11, with_info = CASES[case]
-    with WestonSession(program, xwayland) as session:
+    xwayland, settings, on_x11, with_info, taken = CASES[case]
+    with displays_taken() if taken else contextlib.nullcontext(), \
+            WestonSession(program, xwayland) as session:
         session.start(**settings)
         if on_x11:
             check_x11_window(session, with_info)

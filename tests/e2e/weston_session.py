@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """A private headless weston for the end-to-end tests: a Wayland display, with XWayland beside it
-or not, and at most one copy of the program on it. The X side is asked as on Xvfb; the Wayland
-side through weston's debugging interfaces (its scene graph and screenshots), and the program's
-Wayland connection goes through a proxy that can ask its window to close."""
+or not, and at most one copy of the program on it. XWayland's display is one of the test's own,
+whatever displays the machine has in use. The X side is asked as on Xvfb; the Wayland side through
+weston's debugging interfaces (its scene graph and screenshots), and the program's Wayland
+connection goes through a proxy that can ask its window to close."""
 
 import glob
 import os
@@ -12,6 +13,7 @@ import tempfile
 
 from PIL import Image
 
+import private_x11
 import x11_window
 from harness import (PATIENCE_S, SCREEN, Inconclusive, Session, _die_with_parent, check,
                      clean_environment, wait_for)
@@ -39,6 +41,8 @@ class WestonSession(Session):
         self._proxy = None
         self._runtime = None
         self._weston_log = None
+        # Why XWayland runs among the machine's displays, if it does.
+        self._shared_displays = None
 
     def _start_servers(self):
         self._start_weston()
@@ -69,12 +73,19 @@ class WestonSession(Session):
                    "--no-config", "--idle-time=0", f"--log={self._weston_log}"]
         if self.xwayland:
             command.append("--xwayland")
+            # Weston's XWayland takes the first display number it can bind, and ends weston when
+            # it cannot make the socket file of the first one whose abstract socket is free.
+            self._shared_displays = private_x11.enter()
         self._weston = subprocess.Popen(
             command, env=clean_environment(XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
         socket_path = os.path.join(runtime, SOCKET)
 
         def ready():
+            if self._weston.poll() is not None and self._shared_displays:
+                raise Inconclusive(f"weston ended with status {self._weston.returncode} among the "
+                                   "machine's X displays, which no test can have to itself here "
+                                   f"({self._shared_displays})")
             check(self._weston.poll() is None, f"weston ended with status {self._weston.returncode}")
             if not os.path.exists(socket_path):
                 return None
