@@ -5,7 +5,9 @@
 
 #include "before_map.h"
 #include "x11_frame_extents.h"
+#include "x11_window_manager.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -82,6 +84,18 @@ class Placer final : public QObject
         connect(qGuiApp, &QGuiApplication::screenAdded, this, &Placer::WatchArea);
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, &Placer::AreaChanged,
                 Qt::QueuedConnection);
+        window.installEventFilter(this);
+        PlaceBeforeCreation();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued: Qt is still hiding the window.
+        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous())
+            QMetaObject::invokeMethod(
+                this, [this] { RenewWhileHidden(); }, Qt::QueuedConnection);
+        return false;
     }
 
   private:
@@ -103,6 +117,9 @@ class Placer final : public QObject
         if (!screen)
             return;
         std::optional<QMargins> asked = AskX11FrameExtents(native);
+        // Such a window manager would only put it at a corner: it was created in its place.
+        if (!asked && X11WindowManagerPlacesOnlyNewWindows())
+            return;
         // Mutter 48 answers with no frame at all, then tells the real one as it frames the
         // window: no frame tells nothing, every window here having a title bar.
         if (asked && asked->isNull())
@@ -139,6 +156,41 @@ class Placer final : public QObject
         const QRect area = screen->availableGeometry();
         if (!area.contains(framed))
             PlaceFrame(placement::Inside(framed, area));
+    }
+
+    /// Places the window, not created yet, where its frame is to be centred when it shows, as far
+    /// as its frame can be known before: where the window manager takes a window's place only from
+    /// where it was created, it shows there.
+    void PlaceBeforeCreation()
+    {
+        QScreen* screen = mainWindow_.screen();
+        if (!screen || window_.testAttribute(Qt::WA_WState_Created))
+            return;
+        const QPoint corner = placement::Centred(window_.size().grownBy(FrameBeforeCreation()),
+                                                 screen->availableGeometry());
+        window_.setGeometry(QRect(corner, window_.size()));
+    }
+
+    /// The frame to expect before the window is created: the expected one, but none where the
+    /// window manager takes a window's place only from where it was created, which tells its frame
+    /// nowhere (Qt measures its frame window instead, a shadow around the frame included).
+    QMargins FrameBeforeCreation() const
+    {
+        const QMargins expected = ExpectedFrame();
+        return expected.isNull() || X11WindowManagerPlacesOnlyNewWindows() ? QMargins() : expected;
+    }
+
+    /// Where the window manager takes a window's place only from where it was created, and maps it
+    /// again where it last was less its frame's shadow, the hidden window lets go of its native
+    /// window: the next showing creates one in its place.
+    void RenewWhileHidden()
+    {
+        QWindow* native = window_.windowHandle();
+        if (window_.isVisible() || !native || !native->handle() ||
+            !X11WindowManagerPlacesOnlyNewWindows())
+            return;
+        native->destroy();
+        PlaceBeforeCreation();
     }
 
     /// The frame that Qt knows around the window: none before it was first mapped.

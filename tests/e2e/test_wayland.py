@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Wayland sessions on a private headless weston: the program opens on X11 through XWayland when
-there is one, where its window keeps its size and asks for the place where its frame is centred;
+there is one, where its window keeps its size and asks for the place where its frame is centred,
+and weston shows its frame there;
 natively on Wayland when there is none, or when the user asks for Wayland. Either way its window
 shows drawn, and its close request ends the program at once with status 0. On XWayland the info
-window asks for the same place each time it opens (weston itself puts it elsewhere). All of it
+window asks for the same place each time it opens, and shows there each time. All of it
 whatever X displays the machine has in use: with :0 and :1 held by servers whose lock files are out
 of sight, in a socket folder where no new socket can be made, XWayland still finds a display.
 
@@ -25,6 +26,9 @@ from x11_properties import frame_extents
 
 # How many times the info window opens in a row.
 INFO_SHOWINGS = 3
+# The most a window's inside may lie right of and below the place asked for its frame: weston's
+# borders and title bar are thinner.
+FRAME_MOST = 40
 
 # Case: (XWayland beside the Wayland display, the environment the program starts with, whether
 # its window should open on X11, whether the info window opens then, whether the machine's X
@@ -81,10 +85,23 @@ def centred_place(session, window):
     return ((SCREEN[0] - width - left - right) // 2, (SCREEN[1] - height - top - bottom) // 2)
 
 
+def shown_place(session, title):
+    """Where weston shows the inside of the program's X11 window titled `title`."""
+    return wait_for(f"weston to show the window {title!r}", lambda: session.x11_inside(title))[:2]
+
+
+def check_shown_where_asked(asked, shown, what):
+    """Weston shows the window's frame at the place it asked for: its inside right of and below
+    that place by the frame's borders."""
+    offset = [s - a for s, a in zip(shown, asked)]
+    check(all(0 <= o <= FRAME_MOST for o in offset),
+          f"the {what} asked for {asked}, its inside shows at {shown}")
+
+
 def check_x11_window(session, with_info):
     """The window maps on the X side at its size, asks for the place where its frame is centred,
-    and is drawn; the info window, opened again and again, asks for the same place each time;
-    then the close request ends the program."""
+    shows there, and is drawn; the info window, opened again and again, asks for the same place
+    each time and shows there; then the close request ends the program."""
     window = session.main_window()
     _, _, width, height = session.geometry(window)
     check((width, height) == WINDOW_SIZE, f"client size {width} × {height}")
@@ -96,15 +113,17 @@ def check_x11_window(session, with_info):
 
     wait_for("the window to ask for the place where its frame is centred", asks_for_the_centre)
     session.wait_until_drawn(window)
+    check_shown_where_asked(asked_place(session, window), shown_place(session, " "), "main window")
     check(not session.toplevels(), "the program also made a Wayland window")
     if with_info:
         places = []
         for _ in range(INFO_SHOWINGS):
             info = info_window.open_from(session, window)
-            places.append((asked_place(session, info), session.geometry(info)[:2]))
+            places.append((asked_place(session, info), shown_place(session, "Info")))
             info_window.dismiss(session, info)
-        print(f"info window: (asked for, put at) {places}", flush=True)
-        check(len({asked for asked, _ in places}) == 1, f"the info window asked for {places}")
+        print(f"info window: (asked for, shown at) {places}", flush=True)
+        check(len(set(places)) == 1, f"the info window (asked for, shown at) {places}")
+        check_shown_where_asked(*places[0], "info window")
     session.close(window)
 
 

@@ -28,6 +28,10 @@ _VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]+),.*\n\s+position: \((?P<x0>-
                    r"(?P<y0>-?\d+)\) -> \((?P<x1>-?\d+), (?P<y1>-?\d+)\)\n"
                    r"(?:\s+\[opaque: \((?P<ox0>-?\d+), (?P<oy0>-?\d+)\) -> "
                    r"\((?P<ox1>-?\d+), (?P<oy1>-?\d+)\)\])?")
+# An X11 window's view, its frame's shadow included, and its opaque part, the window's inside.
+_X11_VIEW = re.compile(r"View \d+ \(role \(null\),.*top-level window '(?P<title>[^']*)'.*\n"
+                       r"\s+position: .*\n\s+\[opaque: \((?P<x0>-?\d+), (?P<y0>-?\d+)\) -> "
+                       r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\)\]")
 
 
 class WestonSession(Session):
@@ -131,6 +135,16 @@ class WestonSession(Session):
                 x0, y0, x1, y1 = (int(view[k]) for k in ("ox0", "oy0", "ox1", "oy1"))
                 boxes.append((x0, y0, x1 - x0, y1 - y0))
         return boxes
+
+    def x11_inside(self, title):
+        """The box (x, y, width, height) where weston shows the inside of the X11 window titled
+        `title`, from its scene graph, or None. Weston moves the X11 window itself there only
+        later, if ever."""
+        for view in _X11_VIEW.finditer(self.weston_tool("weston-debug", "scene-graph")):
+            if view["title"] == title:
+                x0, y0, x1, y1 = (int(view[k]) for k in ("x0", "y0", "x1", "y1"))
+                return (x0, y0, x1 - x0, y1 - y0)
+        return None
 
     def native_window(self):
         """The box of the program's one Wayland window, once shown."""
