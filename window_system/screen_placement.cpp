@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace placement
 {
@@ -124,9 +125,9 @@ class Placer final : public QObject
         // window: no frame tells nothing, every window here having a title bar.
         if (asked && asked->isNull())
             asked.reset();
-        const QMargins frame = asked ? Logical(*asked, native) : ExpectedFrame();
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
-        awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
+        showing_ = {};
+        CentreWith(asked ? Logical(*asked, native) : ExpectedFrame(), *screen);
+        followFirstFrame_ = !asked;
     }
 
     void FrameKnown()
@@ -137,13 +138,44 @@ class Placer final : public QObject
         if (frame.isNull())
             return;
         toldFrame_ = frame;
-        if (!awaitedFrame_)
-            return;
-        const QMargins assumed = *std::exchange(awaitedFrame_, std::nullopt);
+        showing_.frames.push_back(frame);
         QScreen* screen = mainWindow_.screen();
-        if (frame == assumed || !screen)
+        if (!centredWith_ || frame == centredWith_->frame || !screen)
             return;
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
+        // A frame other than the one the window was centred with: none was told before the window
+        // mapped, or the window manager corrects the one it told then (Mutter at scale 2 first
+        // tells a title bar 8 device pixels taller than the one it draws). The window follows
+        // unless it was moved since.
+        if (std::exchange(followFirstFrame_, false) || StillWherePut())
+            CentreWith(frame, *screen);
+        else
+            centredWith_.reset();
+    }
+
+    void CentreWith(const QMargins& frame, const QScreen& screen)
+    {
+        const QPoint corner =
+            placement::Centred(window_.size().grownBy(frame), screen.availableGeometry());
+        PlaceFrame(corner);
+        centredWith_ = Centring{frame, corner};
+        showing_.corners.push_back(corner);
+    }
+
+    /// Whether the window is still where it was centred this showing: at a corner the program
+    /// asked for its frame, inside one of the frames the window manager told, or inside none (Qt
+    /// takes the frame's corner for the window's own until it hears where the window is). Qt may
+    /// not have heard yet of the last moves.
+    bool StillWherePut() const
+    {
+        const QPoint at = window_.geometry().topLeft();
+        for (const QPoint& corner : showing_.corners) {
+            if (at == corner)
+                return true;
+            for (const QMargins& frame : showing_.frames)
+                if (at == corner + QPoint(frame.left(), frame.top()))
+                    return true;
+        }
+        return false;
     }
 
     void AreaChanged()
@@ -154,8 +186,10 @@ class Placer final : public QObject
         const QMargins frame = KnownFrame();
         const QRect framed = window_.geometry().marginsAdded(frame);
         const QRect area = screen->availableGeometry();
-        if (!area.contains(framed))
+        if (!area.contains(framed)) {
             PlaceFrame(placement::Inside(framed, area));
+            centredWith_.reset();
+        }
     }
 
     /// Places the window, not created yet, where its frame is to be centred when it shows, as far
@@ -229,8 +263,21 @@ class Placer final : public QObject
 
     QWidget& window_;
     const QWidget& mainWindow_;
-    // The frame the window was centred with before the window manager told its own.
-    std::optional<QMargins> awaitedFrame_;
+    // The frame a window was last centred with, and where that put the frame's corner.
+    struct Centring {
+        QMargins frame;
+        QPoint corner;
+    };
+    std::optional<Centring> centredWith_;
+    // Where the program put the frame's corner since the window was last shown, and the frames the
+    // window manager told since.
+    struct Showing {
+        std::vector<QPoint> corners;
+        std::vector<QMargins> frames;
+    } showing_;
+    // Whether the window was centred with a frame of its own guess, the window manager having told
+    // none before it mapped: the first frame it tells is followed, wherever Qt saw the window.
+    bool followFirstFrame_ = false;
     // The frame the window manager last told for the window.
     std::optional<QMargins> toldFrame_;
 };

@@ -3,7 +3,8 @@
 natively on Wayland, where KWin centres and decorates it, without a maximize box, and draws it
 sharp at the output's scale (its coins as drawn from their vectors at that scale); elsewhere, and
 when the user asks for X11, through XWayland, where its frame is centred, no maximize is offered,
-and the info window opens at the same place each time. On two outputs, the info window opens on
+and the info window opens at the same place each time; so too on GNOME on X11 at scale 2, where
+Mutter first tells a frame other than the one it draws. On two outputs, the info window opens on
 the main window's. Either way the close request ends the program with status 0. On a GNOME
 session without X11 it opens natively, not maximizable, where Mutter puts it, and so does the
 info window, at the same place each time; "Quitter" ends it with status 0.
@@ -18,7 +19,7 @@ import tempfile
 
 from PIL import Image, ImageChops
 
-from desktop_session import KWinSession, MutterSession, SCREEN
+from desktop_session import KWinSession, MutterSession, MutterX11Session, SCREEN
 from harness import COINS, WINDOW_SIZE, Inconclusive, check, run_test, wait_for
 import info_window
 from test_placement import CENTRE_TOLERANCE, check_centred, check_placed, frame_of, off_centre
@@ -98,9 +99,10 @@ def check_mutter_wayland(session):
     session.quit_by_press()
 
 
-def check_x11(session, outputs):
+def check_x11(session, outputs, scale=1):
     window = session.main_window()
-    check(session.geometry(window)[2:] == WINDOW_SIZE, f"size {session.geometry(window)[2:]}")
+    size = tuple(scale * v for v in WINDOW_SIZE)
+    check(session.geometry(window)[2:] == size, f"size {session.geometry(window)[2:]}")
     # KWin tells the frame only as it frames the window, which the program then moves once;
     # Mutter 48's frames, drawn by a client of its own, come a moment after the window.
     wait_for("the main window's frame to come to the centre", lambda: max(
@@ -115,14 +117,14 @@ def check_x11(session, outputs):
               is not None, "xdotool could not move the main window")
         wait_for("the main window on the second output",
                  lambda: frame_of(session, window)[0] >= SCREEN[0])
-    info = info_window.open_from(session, window)
+    info = info_window.open_from(session, window, scale)
     first = frame_of(session, info)
     if outputs > 1:
         check_centred(first, (SCREEN[0], 0) + SCREEN, "info window on the second output")
     else:
         check_placed(session, info, "info window")
-    info_window.dismiss(session, info)
-    again = frame_of(session, info_window.open_from(session, window))
+    info_window.dismiss(session, info, scale)
+    again = frame_of(session, info_window.open_from(session, window, scale))
     check(again == first, f"the info window opened again at {again}, first at {first}")
     session.close(window)
 
@@ -138,6 +140,7 @@ CASES = {
     "kwin-x11": (lambda p: KWinSession(p), X11, lambda s, _: check_x11(s, 1)),
     "kwin-two-outputs": (lambda p: KWinSession(p, outputs=2), X11, lambda s, _: check_x11(s, 2)),
     "mutter-x11": (lambda p: MutterSession(p), {}, lambda s, _: check_x11(s, 1)),
+    "gnome-x11-scale-2": (lambda p: MutterX11Session(p, 2), {}, lambda s, _: check_x11(s, 1, 2)),
     "mutter-wayland": (lambda p: MutterSession(p, xwayland=False), None,
                        lambda s, _: check_mutter_wayland(s)),
 }
