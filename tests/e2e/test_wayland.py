@@ -22,7 +22,6 @@ import private_x11
 from harness import (SCREEN, WINDOW_SIZE, Inconclusive, _die_with_parent, check, purse_full,
                      run_test, wait_for)
 from weston_session import WestonSession
-from x11_properties import frame_extents
 
 # How many times the info window opens in a row.
 INFO_SHOWINGS = 3
@@ -78,11 +77,11 @@ def asked_place(session, window):
 
 
 def centred_place(session, window):
-    """The place of the top-left corner of `window`'s frame, as the window manager tells it (none
-    when it does not), centred on the screen."""
+    """The place where `window` centred on the screen has its top-left corner. Weston tells no
+    frame before a window maps (weston 14 tells one after, its shadow included) and puts the
+    visible frame's corner at the place asked: the program centres the window as if it had none."""
     _, _, width, height = session.geometry(window)
-    left, right, top, bottom = frame_extents(session, window)
-    return ((SCREEN[0] - width - left - right) // 2, (SCREEN[1] - height - top - bottom) // 2)
+    return ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
 
 
 def shown_place(session, title):

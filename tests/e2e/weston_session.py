@@ -29,7 +29,7 @@ _VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]+),.*\n\s+position: \((?P<x0>-
                    r"(?:\s+\[opaque: \((?P<ox0>-?\d+), (?P<oy0>-?\d+)\) -> "
                    r"\((?P<ox1>-?\d+), (?P<oy1>-?\d+)\)\])?")
 # An X11 window's view, its frame's shadow included, and its opaque part, the window's inside.
-_X11_VIEW = re.compile(r"View \d+ \(role \(null\),.*top-level window '(?P<title>[^']*)'.*\n"
+_X11_VIEW = re.compile(r"View \d+ \(role (?:\(null\)|xwayland),.*top-level window '(?P<title>[^']*)'.*\n"
                        r"\s+position: .*\n\s+\[opaque: \((?P<x0>-?\d+), (?P<y0>-?\d+)\) -> "
                        r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\)\]")
 
