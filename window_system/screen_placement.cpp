@@ -5,7 +5,9 @@
 
 #include "before_map.h"
 #include "x11_frame_extents.h"
+#include "x11_window_manager.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace placement
 {
@@ -82,6 +85,18 @@ class Placer final : public QObject
         connect(qGuiApp, &QGuiApplication::screenAdded, this, &Placer::WatchArea);
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, &Placer::AreaChanged,
                 Qt::QueuedConnection);
+        window.installEventFilter(this);
+        PlaceBeforeCreation();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued: Qt is still hiding the window.
+        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous())
+            QMetaObject::invokeMethod(
+                this, [this] { RenewWhileHidden(); }, Qt::QueuedConnection);
+        return false;
     }
 
   private:
@@ -103,13 +118,16 @@ class Placer final : public QObject
         if (!screen)
             return;
         std::optional<QMargins> asked = AskX11FrameExtents(native);
+        // Such a window manager would only put it at a corner: it was created in its place.
+        if (!asked && X11WindowManagerPlacesOnlyNewWindows())
+            return;
         // Mutter 48 answers with no frame at all, then tells the real one as it frames the
         // window: no frame tells nothing, every window here having a title bar.
         if (asked && asked->isNull())
             asked.reset();
-        const QMargins frame = asked ? Logical(*asked, native) : ExpectedFrame();
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
-        awaitedFrame_ = asked ? std::nullopt : std::optional(frame);
+        showing_ = {};
+        CentreWith(asked ? Logical(*asked, native) : ExpectedFrame(), *screen);
+        followFirstFrame_ = !asked;
     }
 
     void FrameKnown()
@@ -120,13 +138,44 @@ class Placer final : public QObject
         if (frame.isNull())
             return;
         toldFrame_ = frame;
-        if (!awaitedFrame_)
-            return;
-        const QMargins assumed = *std::exchange(awaitedFrame_, std::nullopt);
+        showing_.frames.push_back(frame);
         QScreen* screen = mainWindow_.screen();
-        if (frame == assumed || !screen)
+        if (!centredWith_ || frame == centredWith_->frame || !screen)
             return;
-        PlaceFrame(placement::Centred(window_.size().grownBy(frame), screen->availableGeometry()));
+        // A frame other than the one the window was centred with: none was told before the window
+        // mapped, or the window manager corrects the one it told then (Mutter at scale 2 first
+        // tells a title bar 8 device pixels taller than the one it draws). The window follows
+        // unless it was moved since.
+        if (std::exchange(followFirstFrame_, false) || StillWherePut())
+            CentreWith(frame, *screen);
+        else
+            centredWith_.reset();
+    }
+
+    void CentreWith(const QMargins& frame, const QScreen& screen)
+    {
+        const QPoint corner =
+            placement::Centred(window_.size().grownBy(frame), screen.availableGeometry());
+        PlaceFrame(corner);
+        centredWith_ = Centring{frame, corner};
+        showing_.corners.push_back(corner);
+    }
+
+    /// Whether the window is still where it was centred this showing: at a corner the program
+    /// asked for its frame, inside one of the frames the window manager told, or inside none (Qt
+    /// takes the frame's corner for the window's own until it hears where the window is). Qt may
+    /// not have heard yet of the last moves.
+    bool StillWherePut() const
+    {
+        const QPoint at = window_.geometry().topLeft();
+        for (const QPoint& corner : showing_.corners) {
+            if (at == corner)
+                return true;
+            for (const QMargins& frame : showing_.frames)
+                if (at == corner + QPoint(frame.left(), frame.top()))
+                    return true;
+        }
+        return false;
     }
 
     void AreaChanged()
@@ -137,8 +186,45 @@ class Placer final : public QObject
         const QMargins frame = KnownFrame();
         const QRect framed = window_.geometry().marginsAdded(frame);
         const QRect area = screen->availableGeometry();
-        if (!area.contains(framed))
+        if (!area.contains(framed)) {
             PlaceFrame(placement::Inside(framed, area));
+            centredWith_.reset();
+        }
+    }
+
+    /// Places the window, not created yet, where its frame is to be centred when it shows, as far
+    /// as its frame can be known before: where the window manager takes a window's place only from
+    /// where it was created, it shows there.
+    void PlaceBeforeCreation()
+    {
+        QScreen* screen = mainWindow_.screen();
+        if (!screen || window_.testAttribute(Qt::WA_WState_Created))
+            return;
+        const QPoint corner = placement::Centred(window_.size().grownBy(FrameBeforeCreation()),
+                                                 screen->availableGeometry());
+        window_.setGeometry(QRect(corner, window_.size()));
+    }
+
+    /// The frame to expect before the window is created: the expected one, but none where the
+    /// window manager takes a window's place only from where it was created, which tells its frame
+    /// nowhere (Qt measures its frame window instead, a shadow around the frame included).
+    QMargins FrameBeforeCreation() const
+    {
+        const QMargins expected = ExpectedFrame();
+        return expected.isNull() || X11WindowManagerPlacesOnlyNewWindows() ? QMargins() : expected;
+    }
+
+    /// Where the window manager takes a window's place only from where it was created, and maps it
+    /// again where it last was less its frame's shadow, the hidden window lets go of its native
+    /// window: the next showing creates one in its place.
+    void RenewWhileHidden()
+    {
+        QWindow* native = window_.windowHandle();
+        if (window_.isVisible() || !native || !native->handle() ||
+            !X11WindowManagerPlacesOnlyNewWindows())
+            return;
+        native->destroy();
+        PlaceBeforeCreation();
     }
 
     /// The frame that Qt knows around the window: none before it was first mapped.
@@ -177,8 +263,21 @@ class Placer final : public QObject
 
     QWidget& window_;
     const QWidget& mainWindow_;
-    // The frame the window was centred with before the window manager told its own.
-    std::optional<QMargins> awaitedFrame_;
+    // The frame a window was last centred with, and where that put the frame's corner.
+    struct Centring {
+        QMargins frame;
+        QPoint corner;
+    };
+    std::optional<Centring> centredWith_;
+    // Where the program put the frame's corner since the window was last shown, and the frames the
+    // window manager told since.
+    struct Showing {
+        std::vector<QPoint> corners;
+        std::vector<QMargins> frames;
+    } showing_;
+    // Whether the window was centred with a frame of its own guess, the window manager having told
+    // none before it mapped: the first frame it tells is followed, wherever Qt saw the window.
+    bool followFirstFrame_ = false;
     // The frame the window manager last told for the window.
     std::optional<QMargins> toldFrame_;
 };

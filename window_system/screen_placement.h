@@ -27,9 +27,13 @@ QPoint Inside(const QRect& frame, const QRect& area);
 /// the available area (the screen less the desktop's panels) of the screen `mainWindow` is on, as
 /// `placement::Centred` says. The frame is asked of the X11 window manager before the window is
 /// mapped; where none answers, the window is placed with the frame the window manager last put
-/// around it (the first time, the one around the main window, if shown) and moved once, as soon
-/// as the window manager tells a different frame. Whenever a screen's available area changes and
-/// the shown window no longer lies inside its own screen's, it moves back in (`placement::Inside`).
-/// Without a screen nothing moves. On Wayland, where a program cannot place its windows, a window
-/// other than `mainWindow` gets it as its parent, which the compositor may centre it over.
+/// around it (the first time, the one around the main window, if shown). Whenever the window
+/// manager then tells a frame other than the one the window was centred with, the window moves to
+/// centre that one, as long as it is still where it was put. Where the window manager takes a
+/// window's place only from where it was created (weston's), the window is placed before it is
+/// created, as if it had no frame, as that window manager tells none. Whenever a screen's
+/// available area changes and the shown window no longer lies inside its own screen's, it moves
+/// back in (`placement::Inside`). Without a screen nothing moves. On Wayland, where a program
+/// cannot place its windows, a window other than `mainWindow` gets it as its parent, which the
+/// compositor may centre it over.
 void KeepPlaced(QWidget& window, const QWidget& mainWindow);

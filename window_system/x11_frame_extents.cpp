@@ -9,6 +9,7 @@
 #include "x11_frame_extents.h"
 
 #include "x11_connection.h"
+#include "x11_window_manager.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -31,7 +32,6 @@ constexpr auto AskAgainAfter = std::chrono::microseconds(500);
 
 struct Atoms {
     xcb_atom_t supported;
-    xcb_atom_t check;
     xcb_atom_t request;
     xcb_atom_t extents;
 };
@@ -40,20 +40,17 @@ Atoms AskAtoms(xcb_connection_t* connection)
 {
     const xcb_intern_atom_cookie_t cookies[] = {
         AskX11Atom(connection, "_NET_SUPPORTED"),
-        AskX11Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
         AskX11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
         AskX11Atom(connection, "_NET_FRAME_EXTENTS")};
     return {X11Atom(connection, cookies[0]), X11Atom(connection, cookies[1]),
-            X11Atom(connection, cookies[2]), X11Atom(connection, cookies[3])};
+            X11Atom(connection, cookies[2])};
 }
 
-/// Whether a window manager runs on `root` and offers `wanted`: its check window names itself,
-/// so the list of what it offers is not left over from one that has ended.
+/// Whether a window manager runs on `root` and offers `wanted`.
 bool WindowManagerOffers(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms,
                          xcb_atom_t wanted)
 {
-    const auto check = X11Values(connection, root, atoms.check, XCB_ATOM_WINDOW);
-    if (check.size() != 1 || X11Values(connection, check[0], atoms.check, XCB_ATOM_WINDOW) != check)
+    if (X11WindowManagerCheck(connection, root) == XCB_WINDOW_NONE)
         return false;
     const auto offered = X11Values(connection, root, atoms.supported, XCB_ATOM_ATOM);
     return std::find(offered.begin(), offered.end(), wanted) != offered.end();

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Private headless sessions of real desktops' compositors for the end-to-end tests: KWin
 (kwin_wayland --virtual) and Mutter (mutter --headless), each with a session bus of its own,
+or Mutter as the window manager of an X server (GNOME on X11) at a scale of its own,
 XWayland (but for a Wayland-only Mutter) and at most one copy of the program on it. The X side is
 asked as on Xvfb; KWin's own windows are read through its scripting interface on the private bus,
 and what it shows of them through its screenshot interface; Mutter's through its debugging log;
@@ -303,3 +304,50 @@ class MutterSession(DesktopSession):
         """Presses "Quitter" through AT-SPI and checks that the program ends as `quit` does."""
         self.press("Quitter")
         self.check_ends(time.monotonic(), "Quitter was pressed")
+
+
+class MutterX11Session(Session):
+    """GNOME on X11: Mutter as the window manager of a private Xvfb of SCREEN's logical size at
+    `scale` (SCREEN times `scale` device pixels), which an XSETTINGS manager tells to Mutter and to
+    the program as gnome-settings-daemon does (Gdk/WindowScalingFactor, Xft/DPI)."""
+
+    def __init__(self, program, scale):
+        super().__init__(program, screen=tuple(scale * v for v in SCREEN))
+        self.scale = scale
+        self._helpers = []
+
+    def _start_servers(self):
+        self._start_xvfb()
+        settings = os.path.join(self._dir.name, "xsettingsd.conf")
+        with open(settings, "w") as out:
+            out.write(f"Gdk/WindowScalingFactor {self.scale}\nGdk/UnscaledDPI {96 * 1024}\n"
+                      f"Xft/DPI {96 * 1024 * self.scale}\n")
+        home = os.path.join(self._dir.name, "home")
+        os.makedirs(home)
+        with open(self._log_path(), "w") as log:
+            for command in (["xsettingsd", "-c", settings],
+                            ["dbus-run-session", "--", "mutter", "--x11", "--replace",
+                             "--sm-disable"]):
+                self._helpers.append(subprocess.Popen(
+                    command, env=self.environment(HOME=home, XDG_CONFIG_HOME=home),
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                    preexec_fn=_die_with_parent, start_new_session=True))
+        wait_for("Mutter to set the work area",
+                 lambda: "=" in (self.tool("xprop", "-root", "_NET_WORKAREA") or ""))
+
+    def _log_path(self):
+        return os.path.join(self._dir.name, "mutter.log")
+
+    def __exit__(self, kind, error, trace):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        for helper in self._helpers:
+            try:
+                os.killpg(helper.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            helper.wait()
+        if kind not in (None, SystemExit):
+            self._print_log("Mutter and the settings manager", self._log_path())
+        return super().__exit__(kind, error, trace)

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """A private headless weston for the end-to-end tests: a Wayland display, with XWayland beside it
-or not, and at most one copy of the program on it. The X side is asked as on Xvfb; the Wayland
-side through weston's debugging interfaces (its scene graph and screenshots), and the program's
-Wayland connection goes through a proxy that can ask its window to close."""
+or not, and at most one copy of the program on it. XWayland's display is one of the test's own,
+whatever displays the machine has in use. The X side is asked as on Xvfb; the Wayland side through
+weston's debugging interfaces (its scene graph and screenshots), and the program's Wayland
+connection goes through a proxy that can ask its window to close."""
 
 import glob
 import os
@@ -12,6 +13,7 @@ import tempfile
 
 from PIL import Image
 
+import private_x11
 import x11_window
 from harness import (PATIENCE_S, SCREEN, Inconclusive, Session, _die_with_parent, check,
                      clean_environment, wait_for)
@@ -26,6 +28,10 @@ _VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]+),.*\n\s+position: \((?P<x0>-
                    r"(?P<y0>-?\d+)\) -> \((?P<x1>-?\d+), (?P<y1>-?\d+)\)\n"
                    r"(?:\s+\[opaque: \((?P<ox0>-?\d+), (?P<oy0>-?\d+)\) -> "
                    r"\((?P<ox1>-?\d+), (?P<oy1>-?\d+)\)\])?")
+# An X11 window's view, its frame's shadow included, and its opaque part, the window's inside.
+_X11_VIEW = re.compile(r"View \d+ \(role (?:\(null\)|xwayland),.*top-level window '(?P<title>[^']*)'.*\n"
+                       r"\s+position: .*\n\s+\[opaque: \((?P<x0>-?\d+), (?P<y0>-?\d+)\) -> "
+                       r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\)\]")
 
 
 class WestonSession(Session):
@@ -39,6 +45,8 @@ class WestonSession(Session):
         self._proxy = None
         self._runtime = None
         self._weston_log = None
+        # Why XWayland runs among the machine's displays, if it does.
+        self._shared_displays = None
 
     def _start_servers(self):
         self._start_weston()
@@ -69,12 +77,19 @@ class WestonSession(Session):
                    "--no-config", "--idle-time=0", f"--log={self._weston_log}"]
         if self.xwayland:
             command.append("--xwayland")
+            # Weston's XWayland takes the first display number it can bind, and ends weston when
+            # it cannot make the socket file of the first one whose abstract socket is free.
+            self._shared_displays = private_x11.enter()
         self._weston = subprocess.Popen(
             command, env=clean_environment(XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
         socket_path = os.path.join(runtime, SOCKET)
 
         def ready():
+            if self._weston.poll() is not None and self._shared_displays:
+                raise Inconclusive(f"weston ended with status {self._weston.returncode} among the "
+                                   "machine's X displays, which no test can have to itself here "
+                                   f"({self._shared_displays})")
             check(self._weston.poll() is None, f"weston ended with status {self._weston.returncode}")
             if not os.path.exists(socket_path):
                 return None
@@ -120,6 +135,16 @@ class WestonSession(Session):
                 x0, y0, x1, y1 = (int(view[k]) for k in ("ox0", "oy0", "ox1", "oy1"))
                 boxes.append((x0, y0, x1 - x0, y1 - y0))
         return boxes
+
+    def x11_inside(self, title):
+        """The box (x, y, width, height) where weston shows the inside of the X11 window titled
+        `title`, from its scene graph, or None. Weston moves the X11 window itself there only
+        later, if ever."""
+        for view in _X11_VIEW.finditer(self.weston_tool("weston-debug", "scene-graph")):
+            if view["title"] == title:
+                x0, y0, x1, y1 = (int(view[k]) for k in ("x0", "y0", "x1", "y1"))
+                return (x0, y0, x1 - x0, y1 - y0)
+        return None
 
     def native_window(self):
         """The box of the program's one Wayland window, once shown."""
