@@ -5,6 +5,7 @@
 #include "accessible_factory.h"
 #include "bring_back.h"
 #include "click_label.h"
+#include "click_watch.h"
 #include "coin_picture.h"
 #include "display_text.h"
 #include "info_dialog.h"
@@ -23,10 +24,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
-Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
+Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator,
+             OwnVoice* ownVoice)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      exercise_(*this, clock, random, decimalSeparator)
+      announcements_(*this, ownVoice), exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
     setFixedSize(look::TwipsSize(10740, 8970));
@@ -34,6 +36,10 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     NameControls();
     ReportVisibleState(*this);
     ConnectHandlers();
+    if (ownVoice) {
+        for (QLabel* label : {Label1, Label2})
+            connect(new ClickWatch(*label), &ClickWatch::clicked, this, &Form1::InstructionClick);
+    }
     KeepPlaced(*this, *this);
     ShowBlankTitle(*this);
     KeepUnmaximized(*this);
@@ -133,6 +139,12 @@ void Form1::Command1Click()
         dialog_->hide();
     hide();
     emit quitRequested();
+}
+
+void Form1::InstructionClick()
+{
+    const zevovod::ExerciseState& state = exercise_.State();
+    announcements_.InstructionAsked(state.Price, state.Successes == zevovod::ExerciseLength);
 }
 
 void Form1::changeEvent(QEvent* event)
