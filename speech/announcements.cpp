@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -118,15 +119,17 @@ void Announcements::FlushSoon()
 
 bool Announcements::eventFilter(QObject*, QEvent* event)
 {
-    // After the window's own activation and focus, which screen readers say first.
-    if (event->type() == QEvent::WindowActivate)
+    // After the window's own activation and focus, which screen readers say first; once the
+    // window has painted for the program's own voice, which never holds up the first paint.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::Paint && !std::exchange(painted_, true)))
         FlushSoon();
     return false;
 }
 
 void Announcements::Flush()
 {
-    if (!window_.isActiveWindow())
+    if (QAccessible::isActive() ? !window_.isActiveWindow() : !painted_)
         return;
     burst_.stop();
     // A new price alone need not cut short what is being said: the verdict before it.

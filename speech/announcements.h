@@ -23,10 +23,10 @@ inline constexpr QStringView YouHave = u"Tu as";
 /// takes the place of the total that led to it, a level choice the place of the panel closing. A
 /// total waits until the clicks pause for a double-click interval, so that a burst of clicks says
 /// its last total alone: screen readers queue what they are told, and stale totals would follow
-/// one another. While the window is not the active one, what is to be said waits for it.
-/// Assistive technology speaks when it listens; otherwise the program's own voice does, if it has
-/// one, and a verdict, a level or a price is said to its end while a total gives way to what
-/// comes next. With neither, every function returns at once.
+/// one another. Assistive technology speaks when it listens, once the window is the active one;
+/// otherwise the program's own voice does, if it has one, once the window has painted, and a
+/// verdict, a level or a price is said to its end while a total gives way to what comes next.
+/// With neither, every function returns at once.
 class Announcements final : public QObject
 {
   public:
@@ -63,5 +63,6 @@ class Announcements final : public QObject
     std::array<QString, PartCount> parts_;
     QTimer burst_; // runs while a total waits for the clicks to pause
     bool flushPosted_ = false;
-    bool asked_ = false; // the instruction or final message to be said was asked again
+    bool asked_ = false;   // the instruction or final message to be said was asked again
+    bool painted_ = false; // the window has painted once
 };

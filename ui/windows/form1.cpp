@@ -15,6 +15,7 @@
 #include "visible_state.h"
 #include "window_hints.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -150,8 +151,9 @@ void Form1::InstructionClick()
 void Form1::changeEvent(QEvent* event)
 {
     // Coming to the window, a screen reader says its name and its focus; the window adds what
-    // is to be done.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Label2->text().isEmpty())
+    // is to be done. Its own voice said that as the window showed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive() &&
+        !Label2->text().isEmpty())
         announcements_.PriceShown(exercise_.State().Price);
     QWidget::changeEvent(event);
 }
