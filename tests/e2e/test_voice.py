@@ -14,6 +14,8 @@ Cases:
   program loads no speech library and writes nothing.
 - without-switch: started as ever, the program loads no speech library, starts no speech service
   and writes nothing, however it is played.
+- with-other-arguments: the switch among the toolkit's options: the voice speaks, the options are
+  ignored as ever, with one note.
 - absent, no-french-voice: one French line on standard error says why the voice is silent; the
   exercise answers clicks at once.
 - killed, stalled: the service killed or stopped (SIGSTOP) in the middle of the exercise: clicks
@@ -26,9 +28,9 @@ import re
 import signal
 import time
 
-from harness import (PATIENCE_S, PRICE_LABEL, PROMPT_S, SANITIZED, Inconclusive, Session,
-                     become_subreaper, centre, check, coin_gone, descendants, kill, purse_full,
-                     reap, run_test, wait_for)
+from harness import (PATIENCE_S, PRICE_LABEL, PROMPT_S, SANITIZED, SCREEN, WINDOW_SIZE,
+                     Inconclusive, Session, become_subreaper, centre, check, coin_gone,
+                     descendants, kill, purse_full, reap, run_test, wait_for)
 from purse import (EXERCISE_LENGTH, LEVEL_OPTIONS, NIVEAU_LABEL, coin_centre, payment, value)
 from speech_service import WHOLE, SpeechLog, cents_said, configure, spoken_amount
 
@@ -51,6 +53,7 @@ SUCCESS_PAUSE_S = 2.0
 ATTEMPTS = 10
 # What a process that loaded a speech library maps: libspeechd, a synthesizer, Qt's speech.
 SPEECH_LIBRARIES = re.compile(r"speechd|espeak|TextToSpeech|libpulse", re.IGNORECASE)
+OTHERS_IGNORED = "zevovod : les autres arguments de la ligne de commande sont ignorés.\n"
 SILENCED = "zevovod : la voix se tait : "
 ABSENT = SILENCED + "le service de synthèse vocale speech-dispatcher est absent ou ne démarre pas.\n"
 NO_FRENCH_VOICE = SILENCED + ("speech-dispatcher n'a pas de voix française (paquet "
@@ -360,6 +363,18 @@ def without_switch(session):
     check(session.output() == "", f"the program wrote {session.output()!r}")
 
 
+def other_arguments(session):
+    """The switch among other arguments: the voice speaks, the others are ignored as ever."""
+    play = Play(session, "-geometry", "200x150+0+0", SWITCH, "-reverse")
+    play.hear_price(0, timeout=PATIENCE_S)
+    place = session.geometry(play.window)
+    centred = ((SCREEN[0] - WINDOW_SIZE[0]) // 2, (SCREEN[1] - WINDOW_SIZE[1]) // 2, *WINDOW_SIZE)
+    check(all(abs(a - b) <= 1 for a, b in zip(place, centred)),
+          f"window at {place}; centred would be {centred}")
+    session.quit(play.window)
+    check(session.output() == OTHERS_IGNORED, f"the program wrote {session.output()!r}")
+
+
 def silent(line, **settings):
     """The case of a voice that cannot speak: `line` on standard error, and clicks that show at
     once."""
@@ -412,6 +427,7 @@ def stalled(session):
 CASES = {
     "heard": (heard, ""),
     "without-switch": (without_switch, ""),
+    "with-other-arguments": (other_arguments, ""),
     "absent": (silent(ABSENT, SPEECHD_CMD="/nonexistent/speech-dispatcher"), ""),
     "no-french-voice": (silent(NO_FRENCH_VOICE), WITHOUT_SYNTHESIZER),
     "killed": (killed, ""),
