@@ -9,8 +9,7 @@
 // Each -r click follows every measured click, in order and unmeasured, to put the window back as
 // it was; then the probe lets MS milliseconds pass (-w), for what the window does in return. A
 // click whose repaint reaches the -d box started something else (a verdict and its pause): it
-// does not count towards COUNT, and the probe waits for that to end, which puts the window back
-// by itself.
+// does not count towards COUNT, and the probe waits for that to end.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -222,11 +221,10 @@ int main(int argc, char* argv[])
             std::printf(" %.6f", releasedOfDay / 1e3);
         std::printf("\n");
         std::fflush(stdout);
-        if (repaint.reachedBox) {
+        if (repaint.reachedBox)
             prober.Wait(DiscardedWaitMs);
-            continue;
-        }
-        ++done;
+        else
+            ++done;
         for (const XPoint point : restoring)
             prober.Collect(prober.Click(point), true);
         if (afterRestoring > 0)

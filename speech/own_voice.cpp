@@ -76,7 +76,14 @@ OwnVoice::OwnVoice(Patience patience) : patience_(patience), connection_(patienc
     });
 }
 
-OwnVoice::~OwnVoice() = default;
+OwnVoice::~OwnVoice()
+{
+    // A service still starting is left to itself: its starter goes, without a word from Qt.
+    if (spawn_.state() != QProcess::NotRunning) {
+        spawn_.kill();
+        spawn_.waitForFinished();
+    }
+}
 
 void OwnVoice::Say(const QString& text, Kind kind)
 {

@@ -39,14 +39,15 @@ class OwnVoice final : public QObject
     struct Patience {
         /// For a reply to each line sent.
         std::chrono::milliseconds reply{3000};
-        /// For the service to start.
-        std::chrono::milliseconds start{10000};
+        /// For the service to start: some seconds, and many more on a loaded machine.
+        std::chrono::milliseconds start{30000};
         /// Before a failed voice tries again.
         std::chrono::milliseconds retry{5000};
     };
 
     OwnVoice();
     explicit OwnVoice(Patience patience);
+    /// Says goodbye to the service without waiting for it.
     ~OwnVoice() override;
 
     /// Hands `text` to the service, or drops it while the voice cannot speak; returns at once.

@@ -43,6 +43,9 @@ TOTAL_BOX = (356, 368, 97, 35)  # Text1
 # said after a step for it to count as over: more than a burst's wait for the clicks to pause.
 SPEECH_S = 10.0 if SANITIZED else 5.0
 QUIET_S = 1.5
+# How long the first text may take when the program must start the service first: some seconds,
+# and the voice waits up to 30 s for it on a loaded machine.
+START_S = 2 * PATIENCE_S
 # How long the voice waits for a reply, and rests after a failure, before it tries again.
 REPLY_PATIENCE_S = 3.0
 RETRY_S = 5.0
@@ -269,7 +272,7 @@ def _box(pixels):
 # ---- The steps of the table: each acts as a child would and checks what the child hears.
 
 def start(play):
-    play.hear_price(0, timeout=PATIENCE_S)
+    play.hear_price(0, timeout=START_S)
 
 
 def one_coin(play):
@@ -366,7 +369,7 @@ def without_switch(session):
 def other_arguments(session):
     """The switch among other arguments: the voice speaks, the others are ignored as ever."""
     play = Play(session, "-geometry", "200x150+0+0", SWITCH, "-reverse")
-    play.hear_price(0, timeout=PATIENCE_S)
+    play.hear_price(0, timeout=START_S)
     place = session.geometry(play.window)
     centred = ((SCREEN[0] - WINDOW_SIZE[0]) // 2, (SCREEN[1] - WINDOW_SIZE[1]) // 2, *WINDOW_SIZE)
     check(all(abs(a - b) <= 1 for a, b in zip(place, centred)),
@@ -394,14 +397,14 @@ def silent(line, **settings):
 
 def killed(session):
     play = Play(session, SWITCH)
-    play.hear_price(0, timeout=PATIENCE_S)
+    play.hear_price(0, timeout=START_S)
     service = session.service()
     kill(service)
     play.until_price(lambda: len(play.payment()) >= 2, "a coin without a verdict")
     # The first coin after the service ended: shown at once, and said by a new service.
     since = play.mark()
     play.check_responsive(play.payment()[0])
-    play.hear(since, f"Tu as {spoken_amount(play.total)}", timeout=PATIENCE_S)
+    play.hear(since, f"Tu as {spoken_amount(play.total)}", timeout=START_S)
     check(session.service() != service, "the same service still speaks")
     session.quit(play.window)
     check(session.output() == "", f"the program wrote {session.output()!r}")
@@ -409,7 +412,7 @@ def killed(session):
 
 def stalled(session):
     play = Play(session, SWITCH)
-    play.hear_price(0, timeout=PATIENCE_S)
+    play.hear_price(0, timeout=START_S)
     service = session.service()
     os.kill(service, signal.SIGSTOP)
     play.until_price(lambda: len(play.payment()) >= 3, "two coins without a verdict")
