@@ -156,13 +156,17 @@ class Play:
     def mark(self):
         return len(self.session.speech.spoken())
 
-    def hear(self, since, *patterns, timeout=SPEECH_S):
+    def hear(self, since, *patterns, timeout=SPEECH_S, totals_before=False):
         """Waits for the texts said after the first `since` to be, in full, one for each of
         `patterns` (regular expressions), in order, each said to its end, with nothing more said
-        for QUIET_S; returns them."""
+        for QUIET_S; returns them. With `totals_before`, totals said before them do not count:
+        clicks that a loaded machine spaces out are a burst no more."""
 
         def said():
-            return self.session.speech.spoken()[since:]
+            now = self.session.speech.spoken()[since:]
+            while totals_before and now and now[0].ended and now[0].text.startswith("Tu as "):
+                now = now[1:]
+            return now
 
         def complete():
             now = said()
@@ -178,11 +182,11 @@ class Play:
         self.heard += [u.text for u in now]
         return [u.text for u in now]
 
-    def hear_price(self, since, *before, opening="", timeout=SPEECH_S):
+    def hear_price(self, since, *before, opening="", timeout=SPEECH_S, totals_before=False):
         """Waits for the texts `before`, then for `opening` and the instruction with a new price,
         which it takes as the price to pay."""
         said = self.hear(since, *before, re.escape(opening + INSTRUCTION) + AMOUNT,
-                         timeout=timeout)
+                         timeout=timeout, totals_before=totals_before)
         self.price = cents_said(said[-1])
         self.given.clear()
         self.total = 0
@@ -215,19 +219,20 @@ class Play:
         self.click_coins([index])
         self.heard_after_payment(since)
 
-    def heard_after_payment(self, since):
+    def heard_after_payment(self, since, totals_before=False):
         if self.total < self.price:
-            self.hear(since, f"Tu as {spoken_amount(self.total)}")
+            self.hear(since, f"Tu as {spoken_amount(self.total)}", totals_before=totals_before)
         elif self.total == self.price:
             self.successes += 1
             if self.successes == EXERCISE_LENGTH:
                 self.hear(since, re.escape("Bravo ! Tu as terminé l'exercice."),
-                          timeout=SPEECH_S + SUCCESS_PAUSE_S)
+                          timeout=SPEECH_S + SUCCESS_PAUSE_S, totals_before=totals_before)
             else:
                 self.hear_price(since, f"Bravo ! {self.successes} sur {EXERCISE_LENGTH}",
-                                timeout=SPEECH_S + SUCCESS_PAUSE_S)
+                                timeout=SPEECH_S + SUCCESS_PAUSE_S, totals_before=totals_before)
         else:
-            self.hear(since, "Essaie autrement.", timeout=SPEECH_S + OVERSHOOT_PAUSE_S)
+            self.hear(since, "Essaie autrement.", timeout=SPEECH_S + OVERSHOOT_PAUSE_S,
+                      totals_before=totals_before)
             self.session.wait_for_picture(self.window, "the full purse back", purse_full)
             self.given.clear()
             self.total = 0
@@ -238,10 +243,11 @@ class Play:
             self.give(index)
 
     def pay_at_once(self):
-        """Pays the price in one burst of clicks: the verdict takes the place of the totals."""
+        """Pays the price in one burst of clicks, whose verdict takes the place of the totals:
+        the steps that check that are the burst's and the payment's."""
         since = self.mark()
         self.click_coins(self.payment())
-        self.heard_after_payment(since)
+        self.heard_after_payment(since, totals_before=True)
 
     def until_price(self, allows, what):
         """Pays exactly until the price allows a step."""
@@ -398,9 +404,9 @@ def silent(line, **settings):
 def killed(session):
     play = Play(session, SWITCH)
     play.hear_price(0, timeout=START_S)
+    play.until_price(lambda: len(play.payment()) >= 2, "a coin without a verdict")
     service = session.service()
     kill(service)
-    play.until_price(lambda: len(play.payment()) >= 2, "a coin without a verdict")
     # The first coin after the service ended: shown at once, and said by a new service.
     since = play.mark()
     play.check_responsive(play.payment()[0])
@@ -413,9 +419,9 @@ def killed(session):
 def stalled(session):
     play = Play(session, SWITCH)
     play.hear_price(0, timeout=START_S)
+    play.until_price(lambda: len(play.payment()) >= 3, "two coins without a verdict")
     service = session.service()
     os.kill(service, signal.SIGSTOP)
-    play.until_price(lambda: len(play.payment()) >= 3, "two coins without a verdict")
     play.check_responsive(play.payment()[0])
     session.wait_for_output(NOT_ANSWERING)
     play.check_responsive(play.payment()[0])
