@@ -37,8 +37,8 @@ class OwnVoice final : public QObject
 
     /// How long the voice waits for the service before it gives up.
     struct Patience {
-        /// For a reply to each line sent.
-        std::chrono::milliseconds reply{3000};
+        /// For a reply to each line sent: a few milliseconds, and seconds on a loaded machine.
+        std::chrono::milliseconds reply{5000};
         /// For the service to start: some seconds, and many more on a loaded machine.
         std::chrono::milliseconds start{30000};
         /// Before a failed voice tries again.

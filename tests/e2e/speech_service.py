@@ -9,10 +9,12 @@ import os
 import re
 from datetime import datetime
 
-# What speech-dispatcher hands its output module, which is what the speech engine reads, and how
-# the module reports the end of it: said to its end, or stopped.
+# What speech-dispatcher hands its output module, which is what the speech engine reads, the
+# voice's settings it hands over before (rate, language...), and how the module reports the end
+# of a text: said to its end, or stopped.
 _ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Command sent to "
                            r"output module: \|(?P<ssml><speak>.*</speak>)\|", re.MULTILINE)
+_ENGINE_SETTINGS = re.compile(r"Command sent to output module: \|(?P<settings>pitch=[^|]*)\|")
 _ENGINE_END = re.compile(r"^\[[^\]]+\] speechd: +Event from output module while speaking: "
                          r"\|70(?P<code>[23]) ", re.MULTILINE)
 _SSML_TAG = re.compile(r"<[^>]+>")
@@ -23,11 +25,13 @@ STOPPED = "stopped"
 
 
 class Utterance:
-    """One text the speech engine received, when, and how it ended (None while it is spoken)."""
+    """One text the speech engine received, when, with which settings of the voice ("rate",
+    "language"...), and how it ended (None while it is spoken)."""
 
-    def __init__(self, when, text):
+    def __init__(self, when, text, settings):
         self.when = when
         self.text = text
+        self.settings = settings
         self.ended = None
 
     def __repr__(self):
@@ -58,6 +62,7 @@ class SpeechLog:
         self._path = os.path.join(logs, "speech-dispatcher.log")
         self._read = 0
         self._spoken = []
+        self._settings = {}
 
     def spoken(self):
         """Every text the speech engine received so far, in order."""
@@ -71,12 +76,16 @@ class SpeechLog:
         data = data[:data.rfind(b"\n") + 1]
         self._read += len(data)
         text = data.decode(errors="replace")
-        inputs = [(m.start(), m) for m in _ENGINE_INPUT.finditer(text)]
-        ends = [(m.start(), m) for m in _ENGINE_END.finditer(text)]
-        for _, match in sorted(inputs + ends, key=lambda found: found[0]):
-            if match.re is _ENGINE_INPUT:
+        found = [(m.start(), m) for pattern in (_ENGINE_INPUT, _ENGINE_SETTINGS, _ENGINE_END)
+                 for m in pattern.finditer(text)]
+        for _, match in sorted(found, key=lambda place: place[0]):
+            if match.re is _ENGINE_SETTINGS:
+                self._settings = dict(line.split("=", 1) for line in
+                                      match["settings"].splitlines() if "=" in line)
+            elif match.re is _ENGINE_INPUT:
                 self._spoken.append(Utterance(_when(match["time"], match["micro"]),
-                                              html.unescape(_SSML_TAG.sub("", match["ssml"]))))
+                                              html.unescape(_SSML_TAG.sub("", match["ssml"])),
+                                              self._settings))
             elif self._spoken and self._spoken[-1].ended is None:
                 self._spoken[-1].ended = WHOLE if match["code"] == "2" else STOPPED
         return list(self._spoken)

@@ -10,8 +10,10 @@ prices from what the voice says.
 Cases:
 - heard: a table of steps (start, a coin, a burst of clicks, an exact payment, an overpayment, a
   level change, the price and the instruction clicked, the last payment): after each, the texts
-  the speech engine received are exactly those of the step, in order, each said to its end; the
-  program loads no speech library and writes nothing.
+  the speech engine received are exactly those of the step, in order, each said to its end, in
+  French, a little slower than the default and reading no punctuation out, though the service's
+  settings ask for English, a faster rate and all punctuation; the program loads no speech library
+  and writes nothing.
 - without-switch: started as ever, the program loads no speech library, starts no speech service
   and writes nothing, however it is played.
 - with-other-arguments: the switch among the toolkit's options: the voice speaks, the options are
@@ -19,8 +21,9 @@ Cases:
 - absent, no-french-voice: one French line on standard error says why the voice is silent; the
   exercise answers clicks at once.
 - killed, stalled: the service killed or stopped (SIGSTOP) in the middle of the exercise: clicks
-  still show at once and quitting is prompt; a killed service is started again and the voice goes
-  on, a stopped one makes the voice fall silent with one line, and back once it runs again.
+  still show at once and quitting is prompt, even while the voice waits for a stopped service; a
+  killed service is started again and the voice goes on, a stopped one makes the voice fall
+  silent with one line, and back once it runs again.
 """
 
 import os
@@ -47,7 +50,7 @@ QUIET_S = 1.5
 # and the voice waits up to 30 s for it on a loaded machine.
 START_S = 2 * PATIENCE_S
 # How long the voice waits for a reply, and rests after a failure, before it tries again.
-REPLY_PATIENCE_S = 3.0
+REPLY_PATIENCE_S = 5.0
 RETRY_S = 5.0
 # "Essaie autrement." and "Bravo !" stay this long.
 OVERSHOOT_PAUSE_S = 3.0
@@ -62,6 +65,15 @@ ABSENT = SILENCED + "le service de synthèse vocale speech-dispatcher est absent
 NO_FRENCH_VOICE = SILENCED + ("speech-dispatcher n'a pas de voix française (paquet "
                               "speech-dispatcher-espeak-ng).\n")
 NOT_ANSWERING = SILENCED + "speech-dispatcher ne répond pas.\n"
+# How the voice speaks, whatever the user's settings of the service: French, a little slower
+# than its default rate, reading no punctuation out.
+VOICE = {"language": "fr", "rate": "-20", "punctuation_mode": "none"}
+# A user's settings that differ: English, faster, punctuation read out.
+USER_SETTINGS = 'DefaultLanguage "en"\nDefaultRate 30\nDefaultPunctuationMode "all"\n'
+# The lines of speech-dispatcher's log that show a client's commands and the replies, and how
+# many of them a failed test shows.
+EXCHANGE = re.compile(r"speechd: +(\d+:(DATA|REPLY):|Adding client|Removing client on|Speech Dispatcher \S+ starting)")
+EXCHANGE_TAIL = 60
 # A speech-dispatcher whose only module is its fallback, which has no voice.
 WITHOUT_SYNTHESIZER = 'AddModule "dummy" "sd_dummy" "dummy.conf"\nDefaultModule dummy\n'
 
@@ -88,6 +100,7 @@ class VoiceSession(Session):
     def __exit__(self, kind, error, trace):
         if kind is not None and kind not in (Inconclusive, SystemExit):
             print(f"--- spoken ---\n{self.speech.spoken()}", flush=True)
+            self._print_exchanges()
         # The service started by the program came to this process when its starter ended.
         for pid in descendants(os.getpid()):
             if self.process is None or pid != self.process.pid:
@@ -95,6 +108,17 @@ class VoiceSession(Session):
                 kill(pid)
         reap()
         return super().__exit__(kind, error, trace)
+
+    def _print_exchanges(self):
+        """The end of what the service and its clients said to each other, from its log."""
+        try:
+            with open(os.path.join(self._folder("logs"), "speech-dispatcher.log"),
+                      errors="replace") as log:
+                lines = [line.rstrip() for line in log if EXCHANGE.search(line)]
+        except FileNotFoundError:
+            return
+        print("--- the service's exchanges, their end ---\n" + "\n".join(lines[-EXCHANGE_TAIL:]),
+              flush=True)
 
     def environment(self, **settings):
         return super().environment(**{"HOME": self._folder("home"),
@@ -179,6 +203,9 @@ class Play:
                                                 zip(patterns, now)),
               f"said {now}, not {list(patterns)}")
         check(all(u.ended == WHOLE for u in now), f"not all said to their end: {now}")
+        spoken_as = [{k: u.settings.get(k) for k in VOICE} for u in now]
+        check(all(settings == VOICE for settings in spoken_as),
+              f"said with {spoken_as}, not {VOICE}")
         self.heard += [u.text for u in now]
         return [u.text for u in now]
 
@@ -429,12 +456,17 @@ def stalled(session):
     os.kill(service, signal.SIGCONT)
     time.sleep(RETRY_S)
     play.give(play.payment()[0])
+    # Stopped again as the voice hands it a text: quitting is as prompt as ever.
+    play.until_price(lambda: len(play.payment()) >= 2, "a coin without a verdict")
+    os.kill(service, signal.SIGSTOP)
+    play.click_coins([play.payment()[0]])
+    time.sleep(QUIET_S)  # the total is handed over, and the reply awaited
     session.quit(play.window)
     check(session.output() == NOT_ANSWERING, f"the program wrote {session.output()!r}")
 
 
 CASES = {
-    "heard": (heard, ""),
+    "heard": (heard, USER_SETTINGS),
     "without-switch": (without_switch, ""),
     "with-other-arguments": (other_arguments, ""),
     "absent": (silent(ABSENT, SPEECHD_CMD="/nonexistent/speech-dispatcher"), ""),
