@@ -122,7 +122,7 @@ bool Announcements::eventFilter(QObject*, QEvent* event)
     // After the window's own activation and focus, which screen readers say first; once the
     // window has painted for the program's own voice, which never holds up the first paint.
     if (event->type() == QEvent::WindowActivate ||
-        (event->type() == QEvent::Paint && !std::exchange(painted_, true)))
+        (ownVoice_ && event->type() == QEvent::Paint && !std::exchange(painted_, true)))
         FlushSoon();
     return false;
 }
