@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Starts the program: the main window on the user's regional settings, until it quits.
+// Starts the program: the main window on the user's regional settings, with its own voice when
+// asked, until it quits.
 #include "clock.h"
 #include "display_check.h"
 #include "font_setup.h"
 #include "form1.h"
 #include "look.h"
+#include "own_voice.h"
 #include "platform_choice.h"
 #include "random_source.h"
 #include "regional_settings.h"
@@ -12,10 +14,12 @@
 #include "teardown_deadline.h"
 #include "toolkit_arguments.h"
 #include "toolkit_translation.h"
+#include "user_message.h"
 #include "x11_destroyed_window.h"
 #include "x11_withdrawn_window.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -33,7 +37,13 @@ int main(int argc, char* argv[])
 
     zevovod::SteadyClock clock;
     zevovod::TimeOfDayRandom random;
-    Form1 form(clock, random, DecimalSeparator());
+    std::unique_ptr<OwnVoice> voice;
+    if (arguments.VoiceAsked()) {
+        voice = std::make_unique<OwnVoice>();
+        QObject::connect(voice.get(), &OwnVoice::silenced, voice.get(),
+                         [](const QString& reason) { TellUser(qPrintable(reason)); });
+    }
+    Form1 form(clock, random, DecimalSeparator(), voice.get());
     QObject::connect(&form, &Form1::quitRequested, &app, [] { QCoreApplication::exit(0); });
     CloseWhenDestroyed(form);
     ShowAgainWhenWithdrawn(form);

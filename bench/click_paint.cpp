@@ -2,11 +2,14 @@
 // Click probe: clicks into a window of the current X display with XTest, COUNT times at X,Y (window
 // coordinates), and prints one line per click: the milliseconds from the release of the button
 // to the first XDamage report of the window that follows, and to the last report of that repaint,
-// and 1 if the repaint reached the box given with -d, else 0:
-//   click_paint WINDOW COUNT X,Y [-r X,Y]... [-d X,Y,W,H]   ->   "<first ms> <last ms> <0|1>"
+// 1 if the repaint reached the box given with -d, else 0, and with -t the time of day of the
+// release in seconds (to compare with other programs' logs):
+//   click_paint WINDOW COUNT X,Y [-r X,Y]... [-d X,Y,W,H] [-w MS] [-t]
+//     ->   "<first ms> <last ms> <0|1> [<release s>]"
 // Each -r click follows every measured click, in order and unmeasured, to put the window back as
-// it was. A click whose repaint reaches the -d box started something else (a verdict and its
-// pause): it does not count towards COUNT, and the probe waits for that to end.
+// it was; then the probe lets MS milliseconds pass (-w), for what the window does in return. A
+// click whose repaint reaches the -d box started something else (a verdict and its pause): it
+// does not count towards COUNT, and the probe waits for that to end.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -29,10 +32,10 @@ constexpr double GiveUpMs = 5000;
 // Long enough for the longest verdict pause to end.
 constexpr double DiscardedWaitMs = 3500;
 
-double NowMs()
+double NowMs(clockid_t clock = CLOCK_MONOTONIC)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -111,8 +114,9 @@ class Prober
     }
 
     /// Moves the pointer to `point` of the window and presses the button there, letting the
-    /// window settle after each; returns once the window has the release, with its time.
-    double Click(XPoint point)
+    /// window settle after each; returns once the window has the release, with its time, and
+    /// sets `ofDay` to that time of day.
+    double Click(XPoint point, double* ofDay = nullptr)
     {
         int x = 0;
         int y = 0;
@@ -126,6 +130,8 @@ class Prober
         XSync(display_, False);
         Collect(NowMs(), false);
         const double released = NowMs();
+        if (ofDay)
+            *ofDay = NowMs(CLOCK_REALTIME);
         XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
         XFlush(display_);
         return released;
@@ -172,7 +178,8 @@ XRectangle ParseBox(const char* text)
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: click_paint WINDOW COUNT X,Y [-r X,Y]... [-d X,Y,W,H]\n");
+        std::fprintf(stderr, "usage: click_paint WINDOW COUNT X,Y [-r X,Y]... [-d X,Y,W,H] "
+                             "[-w MS] [-t]\n");
         return 2;
     }
     const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
@@ -180,14 +187,22 @@ int main(int argc, char* argv[])
     const XPoint measured = ParsePoint(argv[3]);
     std::vector<XPoint> restoring;
     XRectangle box{0, 0, 0, 0};
+    double afterRestoring = 0;
+    bool timeOfDay = false;
     for (int i = 4; i < argc; ++i) {
         const std::string option = argv[i];
-        if (i + 1 == argc || (option != "-r" && option != "-d"))
+        if (option == "-t") {
+            timeOfDay = true;
+            continue;
+        }
+        if (i + 1 == argc || (option != "-r" && option != "-d" && option != "-w"))
             Fail("unknown or incomplete option " + option);
         if (option == "-r")
             restoring.push_back(ParsePoint(argv[++i]));
-        else
+        else if (option == "-d")
             box = ParseBox(argv[++i]);
+        else
+            afterRestoring = std::atof(argv[++i]);
     }
 
     Display* display = XOpenDisplay(nullptr);
@@ -197,16 +212,23 @@ int main(int argc, char* argv[])
     prober.Collect(NowMs(), false);
 
     for (int done = 0; done < count;) {
-        const double released = prober.Click(measured);
+        double releasedOfDay = 0;
+        const double released = prober.Click(measured, &releasedOfDay);
         const Repaint repaint = prober.Collect(released, true);
-        std::printf("%.2f %.2f %d\n", repaint.first - released, repaint.last - released,
+        std::printf("%.2f %.2f %d", repaint.first - released, repaint.last - released,
                     repaint.reachedBox ? 1 : 0);
+        if (timeOfDay)
+            std::printf(" %.6f", releasedOfDay / 1e3);
+        std::printf("\n");
+        std::fflush(stdout);
         if (repaint.reachedBox)
             prober.Wait(DiscardedWaitMs);
         else
             ++done;
         for (const XPoint point : restoring)
             prober.Collect(prober.Click(point), true);
+        if (afterRestoring > 0)
+            prober.Wait(afterRestoring);
     }
     XCloseDisplay(display);
     return 0;

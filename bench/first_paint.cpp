@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Start-up probe: launches a program on the current X display and prints, in one line, the
 // milliseconds from its exec to the map of its first window and to the first paint into that
-// window, and its proportional and resident set sizes in KiB one second after the map:
-//   first_paint PROGRAM [ARGUMENTS...]   ->   "<map ms> <paint ms> <PSS KiB> <RSS KiB>"
+// window, its proportional and resident set sizes in KiB one second after the map, and the time
+// of day of the first paint in seconds (to compare with other programs' logs):
+//   first_paint PROGRAM [ARGUMENTS...]   ->   "<map ms> <paint ms> <PSS KiB> <RSS KiB> <paint s>"
 // Map and paint come as X events (MapNotify on the root window, XDamage on the window): no polling.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -31,10 +32,10 @@ constexpr double GiveUpMs = 30000;
 
 pid_t child = 0;
 
-double NowMs()
+double NowMs(clockid_t clock = CLOCK_MONOTONIC)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -152,6 +153,7 @@ int main(int argc, char* argv[])
     Window window = None;
     double mapped = -1;
     double painted = -1;
+    double paintedOfDay = -1;
     const int connection = ConnectionNumber(display);
     while (painted < 0 || NowMs() < mapped + PssDelayMs) {
         while (XPending(display)) {
@@ -170,6 +172,7 @@ int main(int argc, char* argv[])
             } else if (event.type == damageEvent + XDamageNotify && window != None && painted < 0 &&
                        reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window) {
                 painted = now;
+                paintedOfDay = NowMs(CLOCK_REALTIME);
                 for (const auto& [_, damage] : watched)
                     XDamageDestroy(display, damage);
                 watched.clear();
@@ -192,7 +195,8 @@ int main(int argc, char* argv[])
     const long pss = MemoryKib(child, "Pss:");
     const long rss = MemoryKib(child, "Rss:");
     StopChild();
-    std::printf("%.1f %.1f %ld %ld\n", mapped - start, painted - start, pss, rss);
+    std::printf("%.1f %.1f %ld %ld %.6f\n", mapped - start, painted - start, pss, rss,
+                paintedOfDay / 1e3);
     XCloseDisplay(display);
     return 0;
 }

@@ -18,15 +18,18 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercise for young children: paying a pri
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
 A price is shown and the child pays it by clicking the coins in a purse.
 Twenty exact payments finish an exercise; level 2 doubles the coins and
-raises the prices. The program's texts are in French.]])
+raises the prices. The program's texts are in French; started with
+--voix, it says them aloud for children who cannot read yet.]])
 
 # The libraries come from the program itself; libqt6svg6 among them, which also holds the
 # SVG plugins its coins and icons need. The fonts it asks for by name are not linked: named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core")
 # Recommended, as the program works without them: Qt's own texts in French (those of a text box's
-# menu), and Qt's Wayland plug-in, which opens the window in a Wayland session without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# menu), Qt's Wayland plug-in, which opens the window in a Wayland session without XWayland, and
+# the speech service with its French voice that the program's own voice (--voix) speaks through.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, speech-dispatcher, speech-dispatcher-espeak-ng")
 
 # The two files Debian wants in every package's documentation folder; the changelog is that of
 # a native package, which Debian names changelog.gz.

@@ -14,39 +14,21 @@ import os
 import re
 import time
 
-from harness import COINS, PATIENCE_S, Inconclusive, centre, check, run_test, wait_for
+from harness import PATIENCE_S, Inconclusive, centre, check, run_test, wait_for
+from purse import (EXERCISE_LENGTH, LEVEL_OPTIONS, NIVEAU_LABEL, VALUES, coin_centre, payment,
+                   value)
 from screen_reader_session import SPEECH_S, ScreenReaderSession
+from speech_service import spoken_amount
 
-# The coins of a row from left to right, in cents; the second row lies ROW_GAP pixels under the
-# first.
-VALUES = [200, 100, 50, 20, 10]
-ROW_GAP = 80
 NAMES = ["pièce de 2 euros", "pièce de 1 euro", "pièce de 50 centimes", "pièce de 20 centimes",
          "pièce de 10 centimes"]
 ROWS = ["Porte-monnaie, première rangée.", "Porte-monnaie, deuxième rangée."]
-NIVEAU_LABEL = (428, 80, 85, 25)  # Label7
-LEVEL_OPTIONS = [(432, 124, 73, 21), (432, 144, 73, 21)]  # Option1(0), Option1(1)
 FERMER_LABEL = (452, 168, 37, 17)  # Label9
-EXERCISE_LENGTH = 20
 # "Essaie autrement." stays this long, with nothing more to say.
 OVERSHOOT_PAUSE_S = 3.0
 # Payments made to reach a price that allows a step; the price table holds many that do.
 ATTEMPTS = 10
 AMOUNT = re.compile(r"^(\d+),(\d\d) €$")
-
-
-def spoken_amount(cents):
-    """An amount in the words a French speaker says it."""
-    euros, rest = divmod(cents, 100)
-    if euros == 0:
-        return "0 euro" if rest == 0 else f"{rest} centime" + ("s" if rest >= 2 else "")
-    said = f"{euros} euro" + ("s" if euros >= 2 else "")
-    return f"{said} {rest}" if rest else said
-
-
-def coin_centre(index):
-    x, y = centre(COINS[index % len(VALUES)])
-    return x, y + ROW_GAP * (index // len(VALUES))
 
 
 class Desktop:
@@ -129,18 +111,10 @@ class Play:
     def coins_in_purse(self):
         return [i for i in range(self.level * len(VALUES)) if i not in self.given]
 
-    def value(self, index):
-        return VALUES[index % len(VALUES)]
-
     def payment(self):
         """The coins of the purse that pay the rest of the price, the largest first."""
-        rest = self.price - self.total
-        coins = []
-        for index in sorted(self.coins_in_purse(), key=lambda i: (-self.value(i), i)):
-            if self.value(index) <= rest:
-                coins.append(index)
-                rest -= self.value(index)
-        check(rest == 0, f"the purse cannot pay {self.price - self.total} cents")
+        coins = payment(self.price - self.total, self.coins_in_purse())
+        check(coins is not None, f"the purse cannot pay {self.price - self.total} cents")
         return coins
 
     def click_coins(self, indices):
@@ -150,7 +124,7 @@ class Play:
             x, y = coin_centre(index)
             command += ["mousemove", "--window", self.window, str(x), str(y), "click", "1"]
             self.given.add(index)
-            self.total += self.value(index)
+            self.total += value(index)
         check(self.session.tool("xdotool", *command) is not None, "xdotool could not click")
 
     def give(self, index):

@@ -109,6 +109,7 @@ class TestAccessibility : public QObject
     void windowSays();
     void windowSaysTheEndOfTheExercise();
     void windowSaysNothingWithNobodyListening();
+    void instructionTakesNoClickWithoutTheVoice();
 };
 
 void TestAccessibility::initTestCase()
@@ -449,6 +450,19 @@ void TestAccessibility::windowSaysNothingWithNobodyListening()
         QCOMPARE(window.form.findChildren<QWidget*>().size(), widgets);
     }
     accessibility->setActive(true);
+    QVERIFY(said.isEmpty());
+}
+
+void TestAccessibility::instructionTakesNoClickWithoutTheVoice()
+{
+    // Only the program's own voice says the instruction again when it is clicked.
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTRY_VERIFY(!said.isEmpty());
+    said.clear();
+    for (const char* name : {"Label1", "Label2"})
+        window.Click(QLatin1String(name));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 2);
     QVERIFY(said.isEmpty());
 }
 

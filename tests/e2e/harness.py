@@ -50,6 +50,7 @@ TRY_AGAIN = "Essaie autrement."
 _MESSAGE_WIDTHS = {BRAVO: range(50, 100), TRY_AGAIN: range(140, 220)}  # 72 and 178 here
 
 _PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
 
 
 class Failure(Exception):
@@ -86,6 +87,51 @@ def _die_with_parent():
     # A test killed by CTest's timeout must not leave its Xvfb or its program behind.
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def become_subreaper():
+    """Has the processes whose parent ends come to this one (a service that a started program
+    starts in turn, say), so that `descendants` finds them and the test ends them by their ids."""
+    ctypes.CDLL(None).prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def descendants(pid):
+    """The ids of the processes `pid` started, and of those they started, deepest first."""
+    found = []
+    for task in _tasks(pid):
+        try:
+            with open(f"/proc/{pid}/task/{task}/children") as children:
+                for child in children.read().split():
+                    found = descendants(int(child)) + [int(child)] + found
+        except OSError:
+            pass
+    return found
+
+
+def _tasks(pid):
+    try:
+        return os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return []
+
+
+def kill(pid):
+    """Ends the process `pid` at once, if it still runs."""
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def reap():
+    """Collects the processes that came to this one when their parents ended."""
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
 
 
 # A session bus address that can never be reached. With no address at all, D-Bus would fork the

@@ -44,7 +44,7 @@ depends=$(names_in Depends) recommends=$(names_in Recommends)
 for needed in libqt6widgets6 libqt6svg6 fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
-for recommended in qt6-translations-l10n qt6-wayland; do
+for recommended in qt6-translations-l10n qt6-wayland speech-dispatcher speech-dispatcher-espeak-ng; do
     grep -qx "$recommended" <<<"$recommends" || fail "Recommends lacks $recommended"
 done
 

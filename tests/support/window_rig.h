@@ -38,8 +38,8 @@
 class QuickForm1 final : public Form1
 {
   public:
-    QuickForm1(FakeClock& clock, zevovod::RandomSource& random)
-        : Form1(clock, random, QStringLiteral(",")), clock_(clock)
+    QuickForm1(FakeClock& clock, zevovod::RandomSource& random, OwnVoice* ownVoice = nullptr)
+        : Form1(clock, random, QStringLiteral(","), ownVoice), clock_(clock)
     {
     }
 
@@ -132,16 +132,17 @@ inline constexpr int PriceIndex230 = 21;
 
 struct WindowRig {
     /// A shown window whose first draws (at level 1) choose `firstDraws` in turn; later draws
-    /// follow `seed`.
-    explicit WindowRig(const QList<int>& firstDraws = {PriceIndex230}, std::uint32_t seed = 7)
-        : random(Scripted(seed, firstDraws))
+    /// follow `seed`. With `ownVoice`, which must outlive it, the window has its own voice.
+    explicit WindowRig(const QList<int>& firstDraws = {PriceIndex230}, std::uint32_t seed = 7,
+                       OwnVoice* ownVoice = nullptr)
+        : random(Scripted(seed, firstDraws)), form(clock, random, ownVoice)
     {
         form.show();
     }
 
     FakeClock clock{5'000'000};
     FakeRandom random;
-    QuickForm1 form{clock, random};
+    QuickForm1 form;
 
     /// The control named `name` in the main window, the main window itself, or a control of the
     /// info window.

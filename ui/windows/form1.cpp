@@ -5,6 +5,7 @@
 #include "accessible_factory.h"
 #include "bring_back.h"
 #include "click_label.h"
+#include "click_watch.h"
 #include "coin_picture.h"
 #include "display_text.h"
 #include "info_dialog.h"
@@ -14,6 +15,7 @@
 #include "visible_state.h"
 #include "window_hints.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -23,10 +25,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
-Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator)
+Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator,
+             OwnVoice* ownVoice)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      exercise_(*this, clock, random, decimalSeparator)
+      announcements_(*this, ownVoice), exercise_(*this, clock, random, decimalSeparator)
 {
     InstallAccessibleFactory();
     setFixedSize(look::TwipsSize(10740, 8970));
@@ -34,6 +37,10 @@ Form1::Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString
     NameControls();
     ReportVisibleState(*this);
     ConnectHandlers();
+    if (ownVoice) {
+        for (QLabel* label : {Label1, Label2})
+            connect(new ClickWatch(*label), &ClickWatch::clicked, this, &Form1::InstructionClick);
+    }
     KeepPlaced(*this, *this);
     ShowBlankTitle(*this);
     KeepUnmaximized(*this);
@@ -135,11 +142,18 @@ void Form1::Command1Click()
     emit quitRequested();
 }
 
+void Form1::InstructionClick()
+{
+    const zevovod::ExerciseState& state = exercise_.State();
+    announcements_.InstructionAsked(state.Price, state.Successes == zevovod::ExerciseLength);
+}
+
 void Form1::changeEvent(QEvent* event)
 {
     // Coming to the window, a screen reader says its name and its focus; the window adds what
-    // is to be done.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Label2->text().isEmpty())
+    // is to be done. Its own voice said that as the window showed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive() &&
+        !Label2->text().isEmpty())
         announcements_.PriceShown(exercise_.State().Price);
     QWidget::changeEvent(event);
 }

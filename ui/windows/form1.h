@@ -32,8 +32,11 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     Q_OBJECT
   public:
     /// Builds the window and starts a level-1 exercise. `clock` and `random` must outlive it;
-    /// amounts are written with `decimalSeparator`.
-    Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator);
+    /// amounts are written with `decimalSeparator`. With `ownVoice`, which must outlive it too,
+    /// the window speaks while no assistive technology does, and a click on the instruction or
+    /// the price says again what to do.
+    Form1(zevovod::Clock& clock, zevovod::RandomSource& random, const QString& decimalSeparator,
+          OwnVoice* ownVoice = nullptr);
     ~Form1() override;
 
     const zevovod::Exercise& Exercise() const { return exercise_; }
@@ -70,6 +73,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void Label10Click();
     void Option1Click(int index);
     void Command1Click();
+    void InstructionClick();
 
     CoinArt coinArt_;
     OutlinedRectangle* Shape1 = nullptr;
@@ -92,7 +96,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
 
-    Announcements announcements_{*this};
+    Announcements announcements_;
     zevovod::Exercise exercise_;
     std::unique_ptr<Dialog> dialog_;
 };
