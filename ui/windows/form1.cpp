@@ -84,12 +84,23 @@ void Form1::Label6Click()
 
 void Form1::Label7Click()
 {
-    ShowLevelPanel(!Frame2->isVisible());
-    announcements_.LevelPanelShown(Frame2->isVisible());
+    const bool open = !Frame2->isVisible();
+    if (!open)
+        MoveFocusOutOfPanel(*Label7);
+    ShowLevelPanel(open);
+    // Opened from the keyboard, the panel takes the focus on the level in force.
+    if (open && Label7->hasFocus()) {
+        for (QRadioButton* option : Option1) {
+            if (option->isChecked())
+                option->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    announcements_.LevelPanelShown(open);
 }
 
 void Form1::Label9Click()
 {
+    MoveFocusOutOfPanel(*Label7);
     ShowLevelPanel(false);
     announcements_.LevelPanelShown(false);
 }
@@ -105,6 +116,9 @@ void Form1::Option1Click(int index)
     const std::int16_t level = exercise_.State().Level;
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
+    // A level chosen from the keyboard leaves the focus on the new purse.
+    if (testAttribute(Qt::WA_KeyboardFocusChange))
+        MoveFocusOutOfPanel(*Image1[0]);
     ShowLevelPanel(false);
     announcements_.LevelChosen(Option1.at(static_cast<std::size_t>(index))->text());
     Text2->setText(zevovod::ScoreText(0));
@@ -122,6 +136,12 @@ void Form1::ShowLevelPanel(bool shown)
         option->setEnabled(shown);
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    // A coin the open panel covers cannot be clicked, nor reached with Tab.
+    for (CoinPicture* coin : Image1) {
+        const bool covered = shown && coin->parentWidget() == this &&
+                             coin->geometry().intersects(Frame2->geometry());
+        coin->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
+    }
 }
 
 void Form1::Command1Click()
@@ -138,9 +158,14 @@ void Form1::Command1Click()
 void Form1::changeEvent(QEvent* event)
 {
     // Coming to the window, a screen reader says its name and its focus; the window adds what
-    // is to be done.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Label2->text().isEmpty())
-        announcements_.PriceShown(exercise_.State().Price);
+    // is to be done, or that the exercise is over.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const zevovod::ExerciseState& state = exercise_.State();
+        if (state.Successes == zevovod::ExerciseLength)
+            announcements_.VerdictShown(Label4->text(), state.Successes);
+        else if (!Label2->text().isEmpty())
+            announcements_.PriceShown(state.Price);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -152,7 +177,12 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::SetCoinVisible(int index, bool visible)
 {
-    Image1.at(static_cast<std::size_t>(index))->setVisible(visible);
+    CoinPicture* coin = Image1.at(static_cast<std::size_t>(index));
+    if (!visible && focusWidget() == coin)
+        LeaveGivenCoin(index);
+    coin->setVisible(visible);
+    if (visible && coin == focusAwaitingCoin_)
+        ReturnFocusToCoin();
 }
 
 void Form1::SetTotalText(const QString& text)

@@ -53,6 +53,8 @@ class Form1 : public QWidget, public zevovod::ExerciseView
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     /// The picture of coin `index` of the purse, placed in `row` (the window or the second row).
@@ -61,6 +63,19 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void NameControls();
     void ConnectHandlers();
     void ShowLevelPanel(bool shown);
+
+    // The keyboard: the order of the stops, and where the focus goes when the control that has it
+    // leaves the screen.
+    void OrderKeyboardStops();
+    /// The coin still in the purse that follows coin `index` in the purse's order (that
+    /// precedes it, when not `forward`), wrapping; null when none is left.
+    CoinPicture* CoinAfter(int index, bool forward = true) const;
+    /// Call as coin `index`, which has the focus, leaves the purse.
+    void LeaveGivenCoin(int index);
+    void FollowGivenCoin(int index);
+    void ReturnFocusToCoin();
+    /// Call before the level panel hides: a focus inside it goes to `next`.
+    void MoveFocusOutOfPanel(QWidget& next);
 
     void Form1Load();
     void Image1Click(int index);
@@ -91,6 +106,10 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     QFrame* Frame2 = nullptr;
     std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
+
+    // The coin given with the focus, whose payment brought a verdict: the focus comes back to it
+    // as the purse fills again.
+    CoinPicture* focusAwaitingCoin_ = nullptr;
 
     Announcements announcements_{*this};
     zevovod::Exercise exercise_;
