@@ -179,8 +179,8 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::newRow("info window") << "Dialog" << QAccessible::Dialog << "Info"
                                  << "Informations sur le programme.";
     QTest::newRow("credit") << "Credit" << QAccessible::StaticText
-                            << QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un "
-                                              "prix avec des pièces en euros.")
+                            << QStringLiteral("Zevovod version %1, un exercice pour apprendre à "
+                                              "payer un prix avec des pièces en euros.")
                                    .arg(QLatin1String(zevovod::Version))
                             << "";
     QTest::newRow("OK") << "OKButton" << QAccessible::Button << "OK"

@@ -155,6 +155,14 @@ void Form1::Command1Click()
     emit quitRequested();
 }
 
+QString Form1::StatusText() const
+{
+    const zevovod::ExerciseState& state = exercise_.State();
+    if (state.Successes == zevovod::ExerciseLength)
+        return Label4->text();
+    return Label2->text().isEmpty() ? QString() : PaymentStatusText(state.Price, state.Total);
+}
+
 void Form1::changeEvent(QEvent* event)
 {
     // Coming to the window, a screen reader says its name and its focus; the window adds what
@@ -188,6 +196,7 @@ void Form1::SetCoinVisible(int index, bool visible)
 void Form1::SetTotalText(const QString& text)
 {
     Text1->setText(text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.TotalShown(exercise_.State().Total);
 }
@@ -205,6 +214,7 @@ void Form1::SetIndexText(const QString& text)
 void Form1::SetPriceCaption(const QString& text)
 {
     SetAnnouncedText(*Label2, text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.PriceShown(exercise_.State().Price);
 }
@@ -212,6 +222,7 @@ void Form1::SetPriceCaption(const QString& text)
 void Form1::SetMessageCaption(const QString& text)
 {
     SetAnnouncedText(*Label4, text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.VerdictShown(text, exercise_.State().Successes);
 }

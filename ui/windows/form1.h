@@ -6,6 +6,7 @@
 #include "coin_art.h"
 #include "exercise.h"
 #include "exercise_view.h"
+#include "spoken_status.h"
 
 #include <QWidget>
 #include <array>
@@ -63,13 +64,15 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void NameControls();
     void ConnectHandlers();
     void ShowLevelPanel(bool shown);
+    /// What the window's status says: the price and the total, or the end of the exercise.
+    QString StatusText() const;
 
     // The keyboard: the order of the stops, and where the focus goes when the control that has it
     // leaves the screen.
     void OrderKeyboardStops();
-    /// The coin still in the purse that follows coin `index` in the purse's order (that
-    /// precedes it, when not `forward`), wrapping; null when none is left.
-    CoinPicture* CoinAfter(int index, bool forward = true) const;
+    /// The coin still in the purse that follows coin `index` in the purse's order, wrapping;
+    /// null when none is left.
+    CoinPicture* CoinAfter(int index) const;
     /// Call as coin `index`, which has the focus, leaves the purse.
     void LeaveGivenCoin(int index);
     void FollowGivenCoin(int index);
@@ -112,6 +115,7 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     CoinPicture* focusAwaitingCoin_ = nullptr;
 
     Announcements announcements_{*this};
+    SpokenStatus status_{*this, [this] { return StatusText(); }};
     zevovod::Exercise exercise_;
     std::unique_ptr<Dialog> dialog_;
 };

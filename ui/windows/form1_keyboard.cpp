@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <utility>
 
 void Form1::OrderKeyboardStops()
@@ -29,12 +28,10 @@ void Form1::OrderKeyboardStops()
     Command1->setFocus();
 }
 
-CoinPicture* Form1::CoinAfter(int index, bool forward) const
+CoinPicture* Form1::CoinAfter(int index) const
 {
     for (int step = 1; step < zevovod::CoinCount; ++step) {
-        const int next =
-            (index + (forward ? step : zevovod::CoinCount - step)) % zevovod::CoinCount;
-        CoinPicture* coin = Image1[static_cast<std::size_t>(next)];
+        CoinPicture* coin = Image1[static_cast<std::size_t>((index + step) % zevovod::CoinCount)];
         if (coin->isVisible())
             return coin;
     }
@@ -75,16 +72,19 @@ void Form1::ReturnFocusToCoin()
 
 bool Form1::focusNextPrevChild(bool next)
 {
-    // While the focus waits for a coin given, Tab and Shift+Tab go on from that coin.
-    if (!focusWidget() && focusAwaitingCoin_) {
-        const auto given = std::find(Image1.begin(), Image1.end(), focusAwaitingCoin_);
-        if (CoinPicture* coin = CoinAfter(static_cast<int>(given - Image1.begin()), next)) {
-            focusAwaitingCoin_ = nullptr;
-            coin->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return QWidget::focusNextPrevChild(next);
+    // While the focus waits for a coin given, Tab and Shift+Tab go on from that coin's place.
+    if (focusWidget() || !focusAwaitingCoin_)
+        return QWidget::focusNextPrevChild(next);
+    QWidget* stop = focusAwaitingCoin_;
+    do {
+        stop = next ? stop->nextInFocusChain() : stop->previousInFocusChain();
+    } while (stop != focusAwaitingCoin_ &&
+             !(stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)));
+    if (stop == focusAwaitingCoin_)
+        return false;
+    focusAwaitingCoin_ = nullptr;
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form1::MoveFocusOutOfPanel(QWidget& next)
