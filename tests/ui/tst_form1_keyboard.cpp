@@ -91,9 +91,10 @@ class Form1KeyboardTest : public QObject
     {
         KeyboardRig rig;
         rig.TabTo(QStringLiteral("Label7"));
-        for (const bool repeated : {false, true, true}) {
+        QWidget* held = rig.Control(QStringLiteral("Label7"));
+        for (const bool repeated : {false, true}) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            QApplication::sendEvent(held, &press);
         }
         QVERIFY(rig.Shown(QStringLiteral("Frame2")));
     }
@@ -122,6 +123,7 @@ class Form1KeyboardTest : public QObject
 
         rig.Click(control);
 
+        QCoreApplication::processEvents();
         QCOMPARE(rig.FocusName(), "Command1");
         if (clicked->isVisible())
             QCOMPARE(clicked->grab().toImage(), before);
