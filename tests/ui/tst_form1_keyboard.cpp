@@ -281,6 +281,17 @@ class Form1KeyboardTest : public QObject
         // The coins stay as the child left them; Tab goes on from the last one given.
         rig.Key(Qt::Key_Tab);
         QCOMPARE(rig.FocusName(), "Label7");
+
+        // A new level from the keyboard: the focus goes straight to the full purse.
+        rig.Key(Qt::Key_Space);
+        QStringList focused;
+        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget*, QWidget* now) {
+            focused << (now ? now->objectName() : QStringLiteral("nothing"));
+        });
+        rig.Key(Qt::Key_Down);
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        QCOMPARE(rig.Level(), 2);
+        QCOMPARE(focused, (QStringList{"nothing", "Image1(0)"}));
     }
 
     void levelPanel_data()

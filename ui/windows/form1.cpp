@@ -116,13 +116,13 @@ void Form1::Option1Click(int index)
     const std::int16_t level = exercise_.State().Level;
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
-    // A level chosen from the keyboard leaves the focus on the new purse.
-    if (testAttribute(Qt::WA_KeyboardFocusChange))
-        MoveFocusOutOfPanel(*Image1[0]);
+    const bool fromKeyboard = LeavePanelForPurse();
     ShowLevelPanel(false);
     announcements_.LevelChosen(Option1.at(static_cast<std::size_t>(index))->text());
     Text2->setText(zevovod::ScoreText(0));
     exercise_.StartExercise();
+    if (fromKeyboard)
+        Image1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::ShowLevelPanel(bool shown)

@@ -70,8 +70,8 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     // The keyboard: the order of the stops, and where the focus goes when the control that has it
     // leaves the screen.
     void OrderKeyboardStops();
-    /// The coin still in the purse that follows coin `index` in the purse's order, wrapping;
-    /// null when none is left.
+    /// The coin still in the purse, and not under the level panel, that follows coin `index` in
+    /// the purse's order, wrapping; null when none is left.
     CoinPicture* CoinAfter(int index) const;
     /// Call as coin `index`, which has the focus, leaves the purse.
     void LeaveGivenCoin(int index);
@@ -79,6 +79,10 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void ReturnFocusToCoin();
     /// Call before the level panel hides: a focus inside it goes to `next`.
     void MoveFocusOutOfPanel(QWidget& next);
+    /// Call as a level is chosen, before the panel hides. When the choice came from the keyboard,
+    /// the focus leaves the panel without a move and true is returned: it is to go to the new
+    /// purse, whose coins may not be shown yet.
+    bool LeavePanelForPurse();
 
     void Form1Load();
     void Image1Click(int index);

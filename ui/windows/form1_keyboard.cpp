@@ -32,7 +32,7 @@ CoinPicture* Form1::CoinAfter(int index) const
 {
     for (int step = 1; step < zevovod::CoinCount; ++step) {
         CoinPicture* coin = Image1[static_cast<std::size_t>((index + step) % zevovod::CoinCount)];
-        if (coin->isVisible())
+        if (coin->isVisible() && (coin->focusPolicy() & Qt::TabFocus))
             return coin;
     }
     return nullptr;
@@ -91,6 +91,17 @@ void Form1::MoveFocusOutOfPanel(QWidget& next)
 {
     if (Frame2->isAncestorOf(focusWidget()))
         next.setFocus(Qt::OtherFocusReason);
+}
+
+bool Form1::LeavePanelForPurse()
+{
+    // Qt marks the window once the focus has moved with Tab or the arrows: the keyboard is in use.
+    QWidget* focus = focusWidget();
+    if (!testAttribute(Qt::WA_KeyboardFocusChange) || !Frame2->isAncestorOf(focus))
+        return false;
+    focus->clearFocus();
+    focusAwaitingCoin_ = nullptr;
+    return true;
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
