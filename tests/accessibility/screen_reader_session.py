@@ -31,6 +31,12 @@ _ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +C
 _SSML_TAG = re.compile(r"<[^>]+>")
 # What Orca says it speaks, in its debug log.
 _ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
+# Orca's debug log once it has handled a press of the left mouse button (Orca 43, then 48).
+_PRESS_TAKEN = re.compile(r"^\^{5} (?:PROCESS|FINISHED \S+) OBJECT EVENT mouse:button:1p \^{5}$",
+                          re.MULTILINE | re.IGNORECASE)
+# A client of speech-dispatcher asking it to stop speaking and drop what it holds.
+_CANCEL = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Cancel received",
+                     re.MULTILINE)
 
 # How much of Orca's debug log a failed test shows.
 ORCA_LOG_TAIL = 200
@@ -62,6 +68,7 @@ class ScreenReaderSession(Session):
         self._orca_log = None
         self._pty = None
         self._spoken = []  # what the speech engine received, read from its log up to _log_read
+        self._cancels = []  # when speech was cut short, from the same log
         self._log_read = 0
 
     # ---- Start and end.
@@ -226,10 +233,17 @@ class ScreenReaderSession(Session):
         # Whole lines only: the last may still be being written.
         data = data[:data.rfind(b"\n") + 1]
         self._log_read += len(data)
+        text = data.decode(errors="replace")
         self._spoken += [Utterance(_when(m["time"], m["micro"]),
                                    html.unescape(_SSML_TAG.sub("", m["ssml"])))
-                         for m in _ENGINE_INPUT.finditer(data.decode(errors="replace"))]
+                         for m in _ENGINE_INPUT.finditer(text)]
+        self._cancels += [_when(m["time"], m["micro"]) for m in _CANCEL.finditer(text)]
         return list(self._spoken)
+
+    def cancels(self):
+        """When speech-dispatcher was told to cut short what it was saying, in order."""
+        self.spoken()
+        return list(self._cancels)
 
     def wait_for_speech(self, since, words, timeout=SPEECH_S):
         """Waits until a text the engine received after the first `since` texts contains
@@ -252,11 +266,30 @@ class ScreenReaderSession(Session):
     def orca_log_size(self):
         return os.path.getsize(self._orca_log_path())
 
-    def orca_said(self, since):
-        """What Orca logged it was speaking after the first `since` bytes of its debug log."""
+    def _orca_log_since(self, since):
         with open(self._orca_log_path(), "rb") as log:
             log.seek(since)
-            return _ORCA_SPEECH.findall(log.read().decode(errors="replace"))
+            return log.read().decode(errors="replace")
+
+    def orca_said(self, since):
+        """What Orca logged it was speaking after the first `since` bytes of its debug log."""
+        return _ORCA_SPEECH.findall(self._orca_log_since(since))
+
+    def held_click(self, window, point):
+        """A left click at `point` in window coordinates, the button held down until Orca has
+        taken the press, as a hand holds it. Orca 43 cuts short what is being said when it takes
+        a press, which the desktop reports some time after the press, as it polls the pointer:
+        taken after a quicker click, the press would cut short the program's answer to it."""
+        x, y = point
+        since = self.orca_log_size()
+        check(self.tool("xdotool", "mousemove", "--window", window, str(x), str(y), "mousedown",
+                        "1") is not None, "xdotool could not press the mouse button")
+        try:
+            wait_for("Orca to take the press of the mouse button",
+                     lambda: _PRESS_TAKEN.search(self._orca_log_since(since)))
+        finally:
+            check(self.tool("xdotool", "mouseup", "1") is not None,
+                  "xdotool could not release the mouse button")
 
     def press(self, *keys):
         """Presses `keys` one after the other, as a person would."""
