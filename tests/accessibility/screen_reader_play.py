@@ -20,8 +20,6 @@ FINISHED = "Bravo ! Tu as terminé l'exercice."
 PAY = "Clique sur les pièces qu'il te faut pour payer"
 # "Essaie autrement." stays this long, with nothing more to say.
 OVERSHOOT_PAUSE_S = 3.0
-# Payments made to reach a price that allows a step; the price table holds many that do.
-ATTEMPTS = 10
 AMOUNT = re.compile(r"^(\d+),(\d\d) €$")
 
 
@@ -140,12 +138,15 @@ class Player:
             self.give(index)
 
     def until_price(self, allows, what):
-        """Pays exactly until the price allows a step."""
-        for _ in range(ATTEMPTS):
+        """Pays exactly until the price allows a step, short of the exercise's last price: as
+        prices are not drawn twice, the few that allow a step come up sooner or later."""
+        attempts = EXERCISE_LENGTH - 1 - self.successes
+        for _ in range(attempts):
             if allows():
                 return
             self.pay()
-        raise Inconclusive(f"no price in {ATTEMPTS} allowed {what}")
+        if not allows():
+            raise Inconclusive(f"no price in {attempts} allowed {what}")
 
     def take(self, index):
         """Counts coin `index` as given."""
