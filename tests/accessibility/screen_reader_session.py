@@ -5,28 +5,54 @@ speaking French through espeak-ng into a null ALSA sink with its log at level 5,
 debug log, in a French locale of its own; then the program. Everything runs on private sockets
 and folders and is ended, by process id, however the test ends."""
 
+import ctypes
+import html
 import os
 import pty
 import re
+import signal
 import subprocess
 import threading
+import time
 import tty
+from datetime import datetime
 
 from gi.repository import Gio, GLib
-from harness import (PATIENCE_S, SANITIZED, Session, _die_with_parent, become_subreaper, check,
-                     descendants, kill, reap, wait_for)
-from speech_service import SpeechLog, configure
+from harness import PATIENCE_S, SANITIZED, Session, _die_with_parent, check, wait_for
 
 LOCALE = "fr_FR.UTF-8"
 # How long a change may take to be spoken: Orca and speech-dispatcher are slow to start on a
 # loaded machine, but once running they speak within a second.
 SPEECH_S = 10.0 if SANITIZED else 5.0
 
+# What speech-dispatcher hands its output module, which is what the speech engine reads.
+_ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Command sent to "
+                           r"output module: \|(?P<ssml><speak>.*</speak>)\|", re.MULTILINE)
+_SSML_TAG = re.compile(r"<[^>]+>")
 # What Orca says it speaks, in its debug log.
 _ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
+# Orca's debug log once it has handled a press of the left mouse button (Orca 43, then 48).
+_PRESS_TAKEN = re.compile(r"^\^{5} (?:PROCESS|FINISHED \S+) OBJECT EVENT mouse:button:1p \^{5}$",
+                          re.MULTILINE | re.IGNORECASE)
+# A client of speech-dispatcher asking it to stop speaking and drop what it holds.
+_CANCEL = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Cancel received",
+                     re.MULTILINE)
 
 # How much of Orca's debug log a failed test shows.
 ORCA_LOG_TAIL = 200
+
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+class Utterance:
+    """One text the speech engine received, and when."""
+
+    def __init__(self, when, text):
+        self.when = when
+        self.text = text
+
+    def __repr__(self):
+        return repr(self.text)
 
 
 class ScreenReaderSession(Session):
@@ -41,12 +67,15 @@ class ScreenReaderSession(Session):
         self._orca = None
         self._orca_log = None
         self._pty = None
-        self._speech = SpeechLog(self._folder("logs"))
+        self._spoken = []  # what the speech engine received, read from its log up to _log_read
+        self._cancels = []  # when speech was cut short, from the same log
+        self._log_read = 0
 
     # ---- Start and end.
 
     def _start_servers(self):
-        become_subreaper()
+        # Processes whose parent dies come to this one, which ends them all by their ids.
+        ctypes.CDLL(None).prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self._make_folders()
         super()._start_servers()
         self._start_session_bus()
@@ -71,7 +100,16 @@ class ScreenReaderSession(Session):
         check(done.returncode in (0, 1) and os.path.isdir(
             os.path.join(self._folder("locale"), LOCALE)),
             f"localedef could not make {LOCALE}: {done.stderr.strip()}")
-        configure(self._folder("home"), self._folder("config"), self._folder("logs"))
+        # Sound goes nowhere.
+        with open(os.path.join(self._folder("home"), ".asoundrc"), "w") as config:
+            config.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        # speech-dispatcher as installed, logging everything, French, through espeak-ng.
+        with open("/etc/speech-dispatcher/speechd.conf") as installed:
+            config = installed.read()
+        with open(self._folder("config/speech-dispatcher/speechd.conf"), "w") as mine:
+            mine.write(config + f'\nLogLevel 5\nLogDir "{self._folder("logs")}"\n'
+                       'DefaultModule espeak-ng\nDefaultLanguage "fr"\n'
+                       'AudioOutputMethod "alsa"\n')
         # Orca will not start while another Orca of the same user runs, which it asks pgrep:
         # this one belongs to the test alone.
         shim = self._folder("bin/pgrep")
@@ -126,10 +164,10 @@ class ScreenReaderSession(Session):
         # The helpers and whatever they started in turn (the accessibility bus and its
         # registry, speech-dispatcher's output module, dconf), the latest first.
         for helper in reversed(self._helpers):
-            for pid in [*descendants(helper.pid), helper.pid]:
-                kill(pid)
+            for pid in [*_descendants(helper.pid), helper.pid]:
+                _kill(pid)
             helper.wait()
-        reap()
+        _reap()
         for end in self._pty or ():
             os.close(end)
         if kind is not None and kind is not SystemExit:
@@ -185,7 +223,27 @@ class ScreenReaderSession(Session):
 
     def spoken(self):
         """Every text the speech engine received so far, in order."""
-        return self._speech.spoken()
+        path = os.path.join(self._folder("logs"), "speech-dispatcher.log")
+        try:
+            with open(path, "rb") as log:
+                log.seek(self._log_read)
+                data = log.read()
+        except FileNotFoundError:
+            return []
+        # Whole lines only: the last may still be being written.
+        data = data[:data.rfind(b"\n") + 1]
+        self._log_read += len(data)
+        text = data.decode(errors="replace")
+        self._spoken += [Utterance(_when(m["time"], m["micro"]),
+                                   html.unescape(_SSML_TAG.sub("", m["ssml"])))
+                         for m in _ENGINE_INPUT.finditer(text)]
+        self._cancels += [_when(m["time"], m["micro"]) for m in _CANCEL.finditer(text)]
+        return list(self._spoken)
+
+    def cancels(self):
+        """When speech-dispatcher was told to cut short what it was saying, in order."""
+        self.spoken()
+        return list(self._cancels)
 
     def wait_for_speech(self, since, words, timeout=SPEECH_S):
         """Waits until a text the engine received after the first `since` texts contains
@@ -208,13 +266,76 @@ class ScreenReaderSession(Session):
     def orca_log_size(self):
         return os.path.getsize(self._orca_log_path())
 
-    def orca_said(self, since):
-        """What Orca logged it was speaking after the first `since` bytes of its debug log."""
+    def _orca_log_since(self, since):
         with open(self._orca_log_path(), "rb") as log:
             log.seek(since)
-            return _ORCA_SPEECH.findall(log.read().decode(errors="replace"))
+            return log.read().decode(errors="replace")
+
+    def orca_said(self, since):
+        """What Orca logged it was speaking after the first `since` bytes of its debug log."""
+        return _ORCA_SPEECH.findall(self._orca_log_since(since))
+
+    def held_click(self, window, point):
+        """A left click at `point` in window coordinates, the button held down until Orca has
+        taken the press, as a hand holds it. Orca 43 cuts short what is being said when it takes
+        a press, which the desktop reports some time after the press, as it polls the pointer:
+        taken after a quicker click, the press would cut short the program's answer to it."""
+        x, y = point
+        since = self.orca_log_size()
+        check(self.tool("xdotool", "mousemove", "--window", window, str(x), str(y), "mousedown",
+                        "1") is not None, "xdotool could not press the mouse button")
+        try:
+            wait_for("Orca to take the press of the mouse button",
+                     lambda: _PRESS_TAKEN.search(self._orca_log_since(since)))
+        finally:
+            check(self.tool("xdotool", "mouseup", "1") is not None,
+                  "xdotool could not release the mouse button")
 
     def press(self, *keys):
         """Presses `keys` one after the other, as a person would."""
         check(self.tool("xdotool", "key", "--delay", "100", *keys) is not None,
               f"xdotool could not press {keys}")
+
+
+def _when(stamp, micro):
+    # speech-dispatcher writes "Sun Dec 13 10:47:34 2026 : 278749"; the day name is not needed.
+    moment = datetime.strptime(stamp.split(" ", 1)[1], "%b %d %H:%M:%S %Y")
+    return moment.timestamp() + int(micro) / 1e6
+
+
+def _descendants(pid):
+    """The ids of the processes `pid` started, and of those they started, deepest first."""
+    found = []
+    for task in _tasks(pid):
+        try:
+            with open(f"/proc/{pid}/task/{task}/children") as children:
+                for child in children.read().split():
+                    found = _descendants(int(child)) + [int(child)] + found
+        except OSError:
+            pass
+    return found
+
+
+def _tasks(pid):
+    try:
+        return os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return []
+
+
+def _kill(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def _reap():
+    """Collects the processes that came to this one when their parents ended."""
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return

@@ -10,201 +10,59 @@ program must write nothing on its standard output or error.
     test_screen_reader.py PROGRAM
 """
 
-import os
 import re
 import time
 
-from harness import PATIENCE_S, Inconclusive, centre, check, run_test, wait_for
-from purse import (EXERCISE_LENGTH, LEVEL_OPTIONS, NIVEAU_LABEL, VALUES, coin_centre, payment,
-                   value)
+from harness import COINS, PATIENCE_S, centre, check, run_test, wait_for
+from screen_reader_play import (EXERCISE_LENGTH, FINISHED, NAMES, VALUES, Player, run_steps,
+                                spoken_amount, start)
 from screen_reader_session import SPEECH_S, ScreenReaderSession
-from speech_service import spoken_amount
 
-NAMES = ["pièce de 2 euros", "pièce de 1 euro", "pièce de 50 centimes", "pièce de 20 centimes",
-         "pièce de 10 centimes"]
-ROWS = ["Porte-monnaie, première rangée.", "Porte-monnaie, deuxième rangée."]
+# The second row of coins lies ROW_GAP pixels under the first.
+ROW_GAP = 80
+NIVEAU_LABEL = (428, 80, 85, 25)  # Label7
+LEVEL_OPTIONS = [(432, 124, 73, 21), (432, 144, 73, 21)]  # Option1(0), Option1(1)
 FERMER_LABEL = (452, 168, 37, 17)  # Label9
-# "Essaie autrement." stays this long, with nothing more to say.
-OVERSHOOT_PAUSE_S = 3.0
-# Payments made to reach a price that allows a step; the price table holds many that do.
-ATTEMPTS = 10
-AMOUNT = re.compile(r"^(\d+),(\d\d) €$")
+# What Orca says as it leaves its flat review (Orca 43 and 48 alike).
+LEAVING_FLAT_REVIEW = "Désactivation du curseur de balayage."
+# The keyboard stops before the open level panel's: the quit button, the coins, "Niveau",
+# "Info", the total and the score.
+STOPS_BEFORE_PANEL = 1 + 2 * len(VALUES) + 4
+# How Orca begins to say each keyboard stop, the level options' "Niveau 1" and "Niveau 2" among
+# them, as the focus reaches it.
+STOPS = (*NAMES, "Quitter", "choisir le niveau", "Info", "total payé", "score", "Niveau ",
+         "Fermer")
 
 
-class Desktop:
-    """The running program as a screen reader reads it, through AT-SPI."""
-
-    def __init__(self, session):
-        os.environ.update(session.atspi_environment())
-        import pyatspi  # connects to the session's accessibility bus
-        self.atspi = pyatspi
-        pid = session.process.pid
-        app = wait_for("the program in the AT-SPI registry", lambda: next(
-            (a for a in pyatspi.Registry.getDesktop(0) if a is not None
-             and a.get_process_id() == pid), None))
-        self.window = wait_for("the main window", lambda: next(
-            (w for w in app if w is not None and w.name == "Zevovod"), None))
-        self.price_label = self._one(pyatspi.ROLE_LABEL, "prix à payer")
-        self.total_box = self._one(pyatspi.ROLE_TEXT, "total payé")
-        coins = pyatspi.findAllDescendants(
-            self.window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in NAMES)
-        check(len(coins) == 2 * len(VALUES), f"{len(coins)} coins in the window")
-        # In the purse's order: the first row left to right, then the second.
-        place = lambda coin: (ROWS.index(coin.description), NAMES.index(coin.name))
-        self.coins = sorted(coins, key=place)
-
-    def _one(self, role, name):
-        found = self.atspi.findAllDescendants(
-            self.window, lambda a: a.getRole() == role and a.name == name)
-        check(len(found) == 1, f"{len(found)} controls named {name!r}")
-        return found[0]
-
-    @staticmethod
-    def _text(accessible):
-        text = accessible.queryText()
-        return text.getText(0, text.characterCount)
-
-    def price(self):
-        """The price shown, in cents, or None while none is."""
-        match = AMOUNT.match(self._text(self.price_label))
-        return int(match[1]) * 100 + int(match[2]) if match else None
-
-    def total(self):
-        return self._text(self.total_box)
-
-    def showing(self, index):
-        return self.coins[index].getState().contains(self.atspi.STATE_SHOWING)
+def coin_centre(index):
+    x, y = centre(COINS[index % len(VALUES)])
+    return x, y + ROW_GAP * (index // len(VALUES))
 
 
-class Play:
-    """The helper at the window: what it does, and what the child should hear after it."""
-
-    def __init__(self, session):
-        self.session = session
-        session.start()
-        self.window = session.main_window()
-        self.desktop = Desktop(session)
-        self.level = 1
-        self.successes = 0
-        self.total = 0
-        self.given = set()
-        self.price = wait_for("a price", self.desktop.price)
-        self.heard = []  # what the steps expected and heard, for the log
-
-    # ---- Hearing.
-
-    def mark(self):
-        return len(self.session.spoken())
-
-    def expect(self, since, words, timeout=SPEECH_S):
-        """Waits for `words` to be spoken after `since` and returns the utterance."""
-        utterance = self.session.wait_for_speech(since, words, timeout)
-        self.heard.append(utterance.text)
-        return utterance
-
-    def check_said_once(self, since, words):
-        said = [u.text for u in self.session.spoken()[since:] if words in u.text]
-        check(len(said) == 1, f"{words!r} was spoken {len(said)} times: {said}")
-
-    # ---- The purse.
-
-    def coins_in_purse(self):
-        return [i for i in range(self.level * len(VALUES)) if i not in self.given]
-
-    def payment(self):
-        """The coins of the purse that pay the rest of the price, the largest first."""
-        coins = payment(self.price - self.total, self.coins_in_purse())
-        check(coins is not None, f"the purse cannot pay {self.price - self.total} cents")
-        return coins
+class Play(Player):
+    """The sighted helper, who clicks."""
 
     def click_coins(self, indices):
-        """Clicks the coins at once, as fast as a hand can."""
-        command = []
+        """Clicks the coins one after the other, as quickly as a hand can."""
         for index in indices:
-            x, y = coin_centre(index)
-            command += ["mousemove", "--window", self.window, str(x), str(y), "click", "1"]
-            self.given.add(index)
-            self.total += value(index)
-        check(self.session.tool("xdotool", *command) is not None, "xdotool could not click")
+            self.session.held_click(self.window, coin_centre(index))
+            self.take(index)
 
     def give(self, index):
-        """Clicks coin `index` and checks what is said: the new total, or the verdict and, after
-        a correct payment, the next price once the verdict's pause is over."""
+        """Clicks coin `index` and checks what is said."""
         since = self.mark()
         self.click_coins([index])
-        if self.total < self.price - 5:
-            total = f"Tu as {spoken_amount(self.total)}"
-            self.expect(since, total)
-            self.check_said_once(since, total)
-        elif self.total == self.price:
-            self.successes += 1
-            if self.successes == EXERCISE_LENGTH:
-                self.expect(since, "Bravo ! Tu as terminé l'exercice.")
-                self.check_said_once(since, "Tu as terminé l'exercice.")
-                return
-            verdict = self.expect(since, f"Bravo ! {self.successes} sur {EXERCISE_LENGTH}")
-            self.next_price(since, verdict)
-            self.check_said_once(since, verdict.text)
-        else:
-            verdict = self.expect(since, "Essaie autrement.")
-            self.check_said_once(since, verdict.text)
-            wait_for("the full purse back after the pause", lambda: self.desktop.total() == ""
-                     and all(self.desktop.showing(i) for i in range(self.level * len(VALUES))))
-            self.given.clear()
-            self.total = 0
-            self.check_nothing_after(verdict, OVERSHOOT_PAUSE_S)
-
-    def next_price(self, since, verdict):
-        """Checks the announcement of the price drawn after a correct payment: said once, and
-        nothing said between it and the verdict."""
-        announcement = self.expect(since, "payer ")
-        self.price = wait_for("the next price", self.desktop.price)
-        self.given.clear()
-        self.total = 0
-        said = f"payer {spoken_amount(self.price)}"
-        check(announcement.text.endswith(said) or announcement.text.endswith(said + "."),
-              f"{announcement.text!r} does not end with {said!r}")
-        self.check_said_once(since, said)
-        between = [u.text for u in self.session.spoken()[since:]
-                   if verdict.when < u.when < announcement.when]
-        check(not between, f"{between} said between {verdict.text!r} and the next price")
-
-    def check_nothing_after(self, verdict, pause):
-        """Checks that nothing more was said in the verdict's pause and just after it."""
-        time.sleep(max(0.0, verdict.when + pause + 0.5 - time.time()))
-        after = [u.text for u in self.session.spoken() if u.when > verdict.when]
-        check(not after, f"{after} said after {verdict.text!r}")
-
-    def pay(self):
-        for index in self.payment():
-            self.give(index)
-
-    def until_price(self, allows, what):
-        """Pays exactly until the price allows a step."""
-        for _ in range(ATTEMPTS):
-            if allows():
-                return
-            self.pay()
-        raise Inconclusive(f"no price in {ATTEMPTS} allowed {what}")
+        self.hear_outcome(since)
 
     # ---- The level panel.
 
     def click_label(self, box):
-        self.session.click(self.window, centre(box))
+        self.session.held_click(self.window, centre(box))
 
     def choose_level(self, level):
         since = self.mark()
         self.click_label(LEVEL_OPTIONS[level - 1])
-        self.level = level
-        self.successes = 0
-        self.given.clear()
-        self.total = 0
-        announcement = self.expect(since, f"Niveau {level}. Clique sur les pièces")
-        self.price = wait_for("the new level's price", self.desktop.price)
-        said = f"Niveau {level}. Clique sur les pièces qu'il te faut pour payer " \
-               f"{spoken_amount(self.price)}"
-        check(announcement.text.startswith(said), f"{announcement.text!r} is not {said!r}")
-        self.check_said_once(since, said)
+        self.level_chosen(level, since)
 
     def toggle_panel(self, box, words):
         since = self.mark()
@@ -213,28 +71,28 @@ class Play:
         self.check_said_once(since, words)
 
     def tab_into_panel(self):
-        """Presses Tab until Orca says a focus in the level panel, and returns what it said."""
-        since = self.mark()
-        for _ in range(4):
-            said = self.mark()
+        """Presses Tab until Orca says a focus in the level panel, and returns what it said.
+        After each Tab, waits for Orca to say the control reached, which may come after what it
+        says of the control left (the score box's text unselected)."""
+        for _ in range(STOPS_BEFORE_PANEL):
+            since = self.mark()
             self.session.press("Tab")
-            wait_for("Orca to say the new focus", lambda: len(self.session.spoken()) > said,
-                     timeout=SPEECH_S)
-            time.sleep(0.5)  # the rest of what it says about the focus
-            option = next((u.text for u in self.session.spoken()[since:]
-                           if u.text.startswith("Niveau")), None)
-            if option:
-                self.heard.append(option)
-                return option
-        check(False, "four Tabs never reached the level panel")
+            reached = wait_for("Orca to say the new focus", lambda: next(
+                (u.text for u in self.session.spoken()[since:] if u.text.startswith(STOPS)),
+                None), timeout=SPEECH_S)
+            if reached.startswith("Niveau"):
+                self.heard.append(reached)
+                return reached
+        check(False, f"{STOPS_BEFORE_PANEL} Tabs never reached the level panel")
 
     # ---- Flat review.
 
     def flat_review(self):
-        """The lines Orca's flat review reads, from the focus up to the title band."""
+        """The lines Orca's flat review reads, from the bottom of the window up to the title
+        band."""
         lines = []
         since = self.mark()
-        self.session.press("KP_Up")  # the line of the focus
+        self.session.press("Insert+KP_Page_Up")  # the bottom line
         for _ in range(12):
             # Orca reads the whole window for its first line, slowly on a loaded machine.
             wait_for("a line of the flat review", lambda: len(self.session.spoken()) > since,
@@ -244,8 +102,12 @@ class Play:
                 break
             since = self.mark()
             self.session.press("KP_Home")  # the line above
-        self.session.press("KP_Subtract")  # leaves the flat review
+        # Leaves the flat review, which Orca takes a while to do on a loaded machine: a click
+        # sent meanwhile would come second.
         self.heard.extend(lines)
+        since = self.mark()
+        self.session.press("KP_Subtract")
+        self.expect(since, LEAVING_FLAT_REVIEW, timeout=PATIENCE_S)
         return lines
 
     def check_flat_review(self, message=None):
@@ -276,12 +138,6 @@ class Play:
 
 
 # ---- The steps: each acts as a sighted helper would and checks what the child hears.
-
-def start(play):
-    # Orca first meets the program and says its window and focus.
-    play.expect(0, f"Clique sur les pièces qu'il te faut pour payer {spoken_amount(play.price)}",
-                timeout=PATIENCE_S)
-
 
 def one_coin(play):
     """The smallest coin of an exact payment of two coins or more."""
@@ -338,7 +194,7 @@ def second_row_coin(play):
 def twenty_payments(play):
     while play.successes < EXERCISE_LENGTH:
         play.pay()
-    play.check_flat_review(message="Tu as terminé l'exercice.")
+    play.check_flat_review(message=FINISHED[len("Bravo ! "):])
 
 
 STEPS = [
@@ -360,12 +216,7 @@ STEPS = [
 def main(program):
     with ScreenReaderSession(program) as session:
         play = Play(session)
-        for name, step in STEPS:
-            first = len(play.heard)
-            orca_log = session.orca_log_size()
-            step(play)
-            print(f"{name}: {play.heard[first:]}\n    Orca said: {session.orca_said(orca_log)}",
-                  flush=True)
+        run_steps(play, STEPS)
         session.quit(play.window)
         output = session.output().strip()
         check(not output, f"the program wrote:\n{output}")

@@ -2,8 +2,8 @@
 // The windows as assistive technology sees them through QAccessible: each control's role, French
 // name and description, the press actions of coins and clickable labels, where a label's text
 // lies, the announcement of every change of the price, the total, the score, the message and the
-// level, and what the window says without moving the focus, which costs nothing while no
-// assistive technology listens.
+// level, what the window says without moving the focus, which costs nothing while no assistive
+// technology listens, and the status bar that says the price and the total when asked.
 #include "display_text.h"
 #include "version.h"
 #include "window_rig.h"
@@ -108,6 +108,9 @@ class TestAccessibility : public QObject
     void windowSays_data();
     void windowSays();
     void windowSaysTheEndOfTheExercise();
+    void windowSaysTheEndOnComingBack();
+    void statusSays_data();
+    void statusSays();
     void windowSaysNothingWithNobodyListening();
     void instructionTakesNoClickWithoutTheVoice();
 };
@@ -180,8 +183,8 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::newRow("info window") << "Dialog" << QAccessible::Dialog << "Info"
                                  << "Informations sur le programme.";
     QTest::newRow("credit") << "Credit" << QAccessible::StaticText
-                            << QStringLiteral("Zevovod %1 : un exercice pour apprendre à payer un "
-                                              "prix avec des pièces en euros.")
+                            << QStringLiteral("Zevovod version %1, un exercice pour apprendre à "
+                                              "payer un prix avec des pièces en euros.")
                                    .arg(QLatin1String(zevovod::Version))
                             << "";
     QTest::newRow("OK") << "OKButton" << QAccessible::Button << "OK"
@@ -432,6 +435,65 @@ void TestAccessibility::windowSaysTheEndOfTheExercise()
     said.clear();
     window.PayExactly();
     QTRY_COMPARE(said, QStringList{"Bravo ! Tu as terminé l'exercice."});
+}
+
+void TestAccessibility::windowSaysTheEndOnComingBack()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    for (int payment = 0; payment < zevovod::ExerciseLength; ++payment)
+        window.PayExactly();
+    window.Press(QStringLiteral("Label6"));
+    InfoWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(InfoWindow()));
+    said.clear();
+
+    window.Press(QStringLiteral("OKButton"));
+    window.form.activateWindow();
+
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTRY_COMPARE(said, QStringList{"Bravo ! Tu as terminé l'exercice."});
+}
+
+void TestAccessibility::statusSays_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("at start") << QStringList{} << "Il faut payer 3 euros 80. Tu as 0 euro.";
+    QTest::newRow("after coins") << QStringList{"Image1(1)", "Image1(4)"}
+                                 << "Il faut payer 3 euros 80. Tu as 1 euro 10.";
+    QTest::newRow("at the end") << QStringList{"end"} << "Bravo ! Tu as terminé l'exercice.";
+}
+
+// The window's status bar, which screen readers read on request, says the price and the total,
+// takes no room on the screen, and tells of each change of what it says.
+void TestAccessibility::statusSays()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QString, sentence);
+
+    Window window;
+    for (const QString& name : presses) {
+        if (name == QLatin1String("end")) {
+            for (int payment = 0; payment < zevovod::ExerciseLength; ++payment)
+                window.PayExactly();
+        } else {
+            window.Press(name);
+        }
+    }
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&window.form);
+    QList<QAccessibleInterface*> bars;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (form->child(i)->role() == QAccessible::StatusBar && form->child(i)->isValid() &&
+            !form->child(i)->state().invisible)
+            bars << form->child(i);
+    }
+    QCOMPARE(bars.size(), 1);
+    QCOMPARE(bars[0]->text(QAccessible::Name), sentence);
+    QVERIFY(bars[0]->rect().isEmpty());
+    if (!presses.isEmpty())
+        QVERIFY(Announced(bars[0]->object()).contains(QLatin1Char('"') + sentence + u'"'));
 }
 
 void TestAccessibility::windowSaysNothingWithNobodyListening()

@@ -104,14 +104,29 @@ class Form1LayoutTest : public QObject
     {
         QTest::addColumn<QString>("level2ChosenBy");
         QTest::addColumn<bool>("panelAndIndexShown");
+        // The designed order of the stops, which the stops Tab reaches keep.
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("panel closed") << "" << false << QStringList{"Text1", "Text2", "Command1"};
+        QTest::addColumn<QStringList>("stops");
+        const QStringList firstRow{"Image1(0)", "Image1(1)", "Image1(2)", "Image1(3)", "Image1(4)"};
+        // The open panel covers the 20 cent coin.
+        const QStringList uncovered{"Image1(0)", "Image1(1)", "Image1(2)", "Image1(4)"};
+        const QStringList secondRow{"Image1(5)", "Image1(6)", "Image1(7)", "Image1(8)",
+                                    "Image1(9)"};
+        const QStringList labels{"Label7", "Label6"};
+        const QStringList boxes{"Text1", "Text2"};
+        QTest::newRow("panel closed") << "" << false << QStringList{"Text1", "Text2", "Command1"}
+                                      << firstRow + labels + boxes + QStringList{"Command1"};
         QTest::newRow("panel and index shown")
-            << "" << true << QStringList{"Text1", "Text2", "Option1(0)", "Text3", "Command1"};
+            << "" << true << QStringList{"Text1", "Text2", "Option1(0)", "Text3", "Command1"}
+            << uncovered + labels + boxes +
+                   QStringList{"Option1(0)", "Label9", "Text3", "Command1"};
         // Tab enters the panel on the checked level, however it was chosen.
         const QStringList onLevel2{"Text1", "Text2", "Option1(1)", "Text3", "Command1"};
-        QTest::newRow("level 2 clicked") << "click" << true << onLevel2;
-        QTest::newRow("level 2 chosen by a screen reader") << "screen reader" << true << onLevel2;
+        const QStringList level2Stops = uncovered + secondRow + labels + boxes +
+                                        QStringList{"Option1(1)", "Label9", "Text3", "Command1"};
+        QTest::newRow("level 2 clicked") << "click" << true << onLevel2 << level2Stops;
+        QTest::newRow("level 2 chosen by a screen reader")
+            << "screen reader" << true << onLevel2 << level2Stops;
     }
 
     void keyboardFocus()
@@ -119,6 +134,7 @@ class Form1LayoutTest : public QObject
         QFETCH(QString, level2ChosenBy);
         QFETCH(bool, panelAndIndexShown);
         QFETCH(QStringList, order);
+        QFETCH(QStringList, stops);
         WindowRig rig;
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));
         QCOMPARE(QApplication::focusWidget(), rig.Control(QStringLiteral("Command1")));
@@ -137,11 +153,14 @@ class Form1LayoutTest : public QObject
         }
 
         QStringList visited;
-        for (qsizetype i = 0; i < order.size(); ++i) {
+        for (qsizetype i = 0; i < stops.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, order);
+        QCOMPARE(visited, stops);
+        QStringList designed = visited;
+        designed.removeIf([&order](const QString& stop) { return !order.contains(stop); });
+        QCOMPARE(designed, order);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "label_accessible.h"
 #include "screen_reader_voice.h"
+#include "spoken_status.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -22,6 +23,8 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
     // The main window is a plain widget, which Qt would show as a mere area of another window.
     if (auto* form = qobject_cast<Form1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    if (QAccessibleInterface* status = MakeSpokenStatusInterface(object))
+        return status;
     return MakeScreenReaderVoiceInterface(object);
 }
 

@@ -5,10 +5,9 @@
 #include <QPainter>
 #include <QStyle>
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QAbstractButton(parent)
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : DrawnButton(parent)
 {
     setText(text);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void ClickLabel::setAlignment(Qt::Alignment alignment)
@@ -17,9 +16,15 @@ void ClickLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-void ClickLabel::paintEvent(QPaintEvent*)
+void ClickLabel::PaintFace(QPainter& painter)
 {
-    QPainter painter(this);
     style()->drawItemText(&painter, rect(), static_cast<int>(alignment_), palette(), isEnabled(),
                           text(), QPalette::WindowText);
+}
+
+QRect ClickLabel::FocusRect() const
+{
+    const QRect text = style()->itemTextRect(fontMetrics(), rect(), static_cast<int>(alignment_),
+                                             isEnabled(), this->text());
+    return text.adjusted(-1, 0, 1, 0) & rect();
 }

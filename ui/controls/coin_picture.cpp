@@ -7,12 +7,11 @@
 #include <QPainter>
 
 CoinPicture::CoinPicture(CoinArt& art, std::size_t kind, QWidget* parent)
-    : QAbstractButton(parent), art_(art), kind_(kind)
+    : DrawnButton(parent), art_(art), kind_(kind)
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
-void CoinPicture::paintEvent(QPaintEvent*)
+void CoinPicture::PaintFace(QPainter& painter)
 {
-    QPainter(this).drawPixmap(0, 0, art_.Picture(kind_, size(), devicePixelRatioF()));
+    painter.drawPixmap(0, 0, art_.Picture(kind_, size(), devicePixelRatioF()));
 }

@@ -2,21 +2,21 @@
 // A coin of the purse: a button showing the coin's picture filling its box.
 #pragma once
 
-#include <QAbstractButton>
+#include "drawn_button.h"
 
 #include <cstddef>
 
 class CoinArt;
 
-class CoinPicture : public QAbstractButton
+class CoinPicture : public DrawnButton
 {
     Q_OBJECT
   public:
-    /// Shows coin `kind` of `art`, which must outlive the picture; takes no keyboard focus.
+    /// Shows coin `kind` of `art`, which must outlive the picture.
     CoinPicture(CoinArt& art, std::size_t kind, QWidget* parent);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void PaintFace(QPainter& painter) override;
 
   private:
     CoinArt& art_;

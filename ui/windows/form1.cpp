@@ -91,12 +91,23 @@ void Form1::Label6Click()
 
 void Form1::Label7Click()
 {
-    ShowLevelPanel(!Frame2->isVisible());
-    announcements_.LevelPanelShown(Frame2->isVisible());
+    const bool open = !Frame2->isVisible();
+    if (!open)
+        MoveFocusOutOfPanel(*Label7);
+    ShowLevelPanel(open);
+    // Opened from the keyboard, the panel takes the focus on the level in force.
+    if (open && Label7->hasFocus()) {
+        for (QRadioButton* option : Option1) {
+            if (option->isChecked())
+                option->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    announcements_.LevelPanelShown(open);
 }
 
 void Form1::Label9Click()
 {
+    MoveFocusOutOfPanel(*Label7);
     ShowLevelPanel(false);
     announcements_.LevelPanelShown(false);
 }
@@ -112,10 +123,13 @@ void Form1::Option1Click(int index)
     const std::int16_t level = exercise_.State().Level;
     SetAnnouncedText(*Label8, zevovod::LevelText(level));
     Frame1->setVisible(level == 2);
+    const bool fromKeyboard = LeavePanelForPurse();
     ShowLevelPanel(false);
     announcements_.LevelChosen(Option1.at(static_cast<std::size_t>(index))->text());
     Text2->setText(zevovod::ScoreText(0));
     exercise_.StartExercise();
+    if (fromKeyboard)
+        Image1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::ShowLevelPanel(bool shown)
@@ -128,6 +142,12 @@ void Form1::ShowLevelPanel(bool shown)
     for (QRadioButton* option : Option1) {
         option->setEnabled(shown);
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    // A coin the open panel covers cannot be clicked, nor reached with Tab.
+    for (CoinPicture* coin : Image1) {
+        const bool covered = shown && coin->parentWidget() == this &&
+                             coin->geometry().intersects(Frame2->geometry());
+        coin->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
     }
 }
 
@@ -148,13 +168,25 @@ void Form1::InstructionClick()
     announcements_.InstructionAsked(state.Price, state.Successes == zevovod::ExerciseLength);
 }
 
+QString Form1::StatusText() const
+{
+    const zevovod::ExerciseState& state = exercise_.State();
+    if (state.Successes == zevovod::ExerciseLength)
+        return Label4->text();
+    return Label2->text().isEmpty() ? QString() : PaymentStatusText(state.Price, state.Total);
+}
+
 void Form1::changeEvent(QEvent* event)
 {
     // Coming to the window, a screen reader says its name and its focus; the window adds what
-    // is to be done. Its own voice said that as the window showed.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive() &&
-        !Label2->text().isEmpty())
-        announcements_.PriceShown(exercise_.State().Price);
+    // is to be done, or that the exercise is over. Its own voice said that as the window showed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QAccessible::isActive()) {
+        const zevovod::ExerciseState& state = exercise_.State();
+        if (state.Successes == zevovod::ExerciseLength)
+            announcements_.VerdictShown(Label4->text(), state.Successes);
+        else if (!Label2->text().isEmpty())
+            announcements_.PriceShown(state.Price);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -166,12 +198,18 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::SetCoinVisible(int index, bool visible)
 {
-    Image1.at(static_cast<std::size_t>(index))->setVisible(visible);
+    CoinPicture* coin = Image1.at(static_cast<std::size_t>(index));
+    if (!visible && focusWidget() == coin)
+        LeaveGivenCoin(index);
+    coin->setVisible(visible);
+    if (visible && coin == focusAwaitingCoin_)
+        ReturnFocusToCoin();
 }
 
 void Form1::SetTotalText(const QString& text)
 {
     Text1->setText(text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.TotalShown(exercise_.State().Total);
 }
@@ -189,6 +227,7 @@ void Form1::SetIndexText(const QString& text)
 void Form1::SetPriceCaption(const QString& text)
 {
     SetAnnouncedText(*Label2, text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.PriceShown(exercise_.State().Price);
 }
@@ -196,6 +235,7 @@ void Form1::SetPriceCaption(const QString& text)
 void Form1::SetMessageCaption(const QString& text)
 {
     SetAnnouncedText(*Label4, text);
+    status_.Changed();
     if (!text.isEmpty())
         announcements_.VerdictShown(text, exercise_.State().Successes);
 }

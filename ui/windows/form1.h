@@ -6,6 +6,7 @@
 #include "coin_art.h"
 #include "exercise.h"
 #include "exercise_view.h"
+#include "spoken_status.h"
 
 #include <QWidget>
 #include <array>
@@ -56,6 +57,8 @@ class Form1 : public QWidget, public zevovod::ExerciseView
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     /// The picture of coin `index` of the purse, placed in `row` (the window or the second row).
@@ -64,6 +67,25 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     void NameControls();
     void ConnectHandlers();
     void ShowLevelPanel(bool shown);
+    /// What the window's status says: the price and the total, or the end of the exercise.
+    QString StatusText() const;
+
+    // The keyboard: the order of the stops, and where the focus goes when the control that has it
+    // leaves the screen.
+    void OrderKeyboardStops();
+    /// The coin still in the purse, and not under the level panel, that follows coin `index` in
+    /// the purse's order, wrapping; null when none is left.
+    CoinPicture* CoinAfter(int index) const;
+    /// Call as coin `index`, which has the focus, leaves the purse.
+    void LeaveGivenCoin(int index);
+    void FollowGivenCoin(int index);
+    void ReturnFocusToCoin();
+    /// Call before the level panel hides: a focus inside it goes to `next`.
+    void MoveFocusOutOfPanel(QWidget& next);
+    /// Call as a level is chosen, before the panel hides. When the choice came from the keyboard,
+    /// the focus leaves the panel without a move and true is returned: it is to go to the new
+    /// purse, whose coins may not be shown yet.
+    bool LeavePanelForPurse();
 
     void Form1Load();
     void Image1Click(int index);
@@ -96,7 +118,12 @@ class Form1 : public QWidget, public zevovod::ExerciseView
     std::array<QRadioButton*, zevovod::LevelCount> Option1{};
     QPushButton* Command1 = nullptr;
 
+    // The coin given with the focus, whose payment brought a verdict: the focus comes back to it
+    // as the purse fills again.
+    CoinPicture* focusAwaitingCoin_ = nullptr;
+
     Announcements announcements_;
+    SpokenStatus status_{*this, [this] { return StatusText(); }};
     zevovod::Exercise exercise_;
     std::unique_ptr<Dialog> dialog_;
 };

@@ -67,8 +67,11 @@ CoinPicture* Form1::MakeCoin(QWidget* row, int index)
 {
     const zevovod::CoinKind& kind = zevovod::KindOf(index);
     const QRect& box = zevovod::RowOf(index) == 0 ? kind.FirstRowBox : kind.SecondRowBox;
-    return Place(new CoinPicture(coinArt_, zevovod::KindIndex(index), row),
-                 QStringLiteral("Image1(%1)").arg(index), Twips(box));
+    auto* coin = Place(new CoinPicture(coinArt_, zevovod::KindIndex(index), row),
+                       QStringLiteral("Image1(%1)").arg(index), Twips(box));
+    // What lies behind it, which its keyboard focus stands out from.
+    look::SetColour(*coin, QPalette::Window, look::Navy);
+    return coin;
 }
 
 void Form1::BuildControls()
@@ -114,10 +117,13 @@ void Form1::BuildControls()
     Label6 = MakeLabel<ClickLabel>(this, QStringLiteral("Label6"), QStringLiteral("Info"),
                                    Twips(8340, 1200, 735, 435));
     Style(*Label6, look::Yellow, comic);
+    // The title band lies behind, which their keyboard focus stands out from.
+    look::SetColour(*Label6, QPalette::Window, look::Periwinkle);
     Label7 = MakeLabel<ClickLabel>(this, QStringLiteral("Label7"), QStringLiteral("Niveau"),
                                    Twips(6420, 1200, 1275, 375));
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Style(*Label7, look::White, comic);
+    look::SetColour(*Label7, QPalette::Window, look::Periwinkle);
     Label8 =
         MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("1"), Twips(7800, 1200, 315, 375));
     Style(*Label8, look::White, comic);
@@ -157,7 +163,6 @@ void Form1::BuildControls()
         look::SetColour(*Option1[k], QPalette::WindowText, look::Yellow);
     }
     Option1[0]->setChecked(true);
-    ShowLevelPanel(false);
     Label9 = MakeLabel<ClickLabel>(Frame2, QStringLiteral("Label9"), QStringLiteral("Fermer"),
                                    Twips(420, 840, 555, 255));
     look::SetColour(*Label9, QPalette::WindowText, look::Yellow);
@@ -174,11 +179,6 @@ void Form1::BuildControls()
     look::SetColour(*Command1, QPalette::Button, look::Periwinkle);
     Command1->setFont(look::DesignFont(QStringLiteral("Arial"), 12, true));
 
-    // Labels, pictures and the panels take no keyboard focus; the rest in this order.
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Option1[0]);
-    setTabOrder(Option1[0], Option1[1]);
-    setTabOrder(Option1[1], Text3);
-    Command1->setFocus();
+    ShowLevelPanel(false);
+    OrderKeyboardStops();
 }

@@ -30,6 +30,10 @@ Dialog::Dialog(const QWidget& mainWindow)
                              .arg(QLatin1String(zevovod::Version)),
                          this);
     credit_->setObjectName(QStringLiteral("Credit"));
+    // Said as a person says it: the version as such, and no punctuation read out.
+    credit_->setAccessibleName(QStringLiteral("Zevovod version %1, un exercice pour apprendre à "
+                                              "payer un prix avec des pièces en euros.")
+                                   .arg(QLatin1String(zevovod::Version)));
     credit_->setGeometry(Twips(120, 120, 5235, 690));
     credit_->setAlignment(Qt::AlignCenter);
     credit_->setWordWrap(true);
