@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts the program: the main window on the user's regional settings, with its own voice when
 // asked, until it quits.
+#include "accessibility_start.h"
 #include "clock.h"
 #include "display_check.h"
 #include "font_setup.h"
@@ -11,6 +12,8 @@
 #include "random_source.h"
 #include "regional_settings.h"
 #include "screen_reader_bridge_noise.h"
+#include "session_bus_check.h"
+#include "start_watch.h"
 #include "teardown_deadline.h"
 #include "toolkit_arguments.h"
 #include "toolkit_translation.h"
@@ -19,6 +22,7 @@
 #include "x11_withdrawn_window.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -28,12 +32,17 @@ int main(int argc, char* argv[])
     ToolkitArguments arguments(argc, argv);
     platform::ChooseForDesktop();
     TeardownDeadline teardownDeadline;
+    KeepSessionBusFromStallingStart();
     BeginDisplayCheck();
     QApplication app(arguments.Count(), arguments.Values());
     EndDisplayCheck();
+    Await(Awaited::Nothing);
     fontSetup.Wait();
     look::PrepareApplication(app);
     const ToolkitTranslation translation;
+    Await(Awaited::AccessibilityService);
+    ConnectAccessibility();
+    Await(Awaited::Display);
 
     zevovod::SteadyClock clock;
     zevovod::TimeOfDayRandom random;
@@ -48,6 +57,7 @@ int main(int argc, char* argv[])
     CloseWhenDestroyed(form);
     ShowAgainWhenWithdrawn(form);
     form.show();
+    QTimer::singleShot(0, &app, EndStartWatch);
     const int status = app.exec();
     teardownDeadline.Start(status);
     return status;

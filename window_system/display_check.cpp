@@ -3,36 +3,23 @@
 // instead of the toolkit's abort, a crash on a missing screen or a wait for ever.
 #include "display_check.h"
 
-#include "main_thread_sleep.h"
+#include "answer_wait.h"
 #include "platform_choice.h"
 #include "start_failure.h"
+#include "start_watch.h"
 #include "user_message.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <mutex>
-#include <optional>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace
 {
-
-// How long the toolkit may wait for one answer of the display as it connects. A display server
-// that accepts the connection and never answers (stopped, or hung) would otherwise keep the
-// program waiting, with no window and no word, for ever: the libraries' connections have no time
-// limit of their own. Only a wait for one answer counts: over a slow network the toolkit's dozens
-// of questions to the display may take longer in all.
-constexpr std::chrono::seconds AnswerWait{5};
-// How often the toolkit's wait is looked at.
-constexpr std::chrono::milliseconds LookEvery{250};
 
 struct HeldMessage {
     QtMsgType type;
@@ -49,11 +36,6 @@ QtMessageHandler toolkitHandler = nullptr;
 bool passAtOnce = false;
 std::mutex heldLock;
 std::vector<HeldMessage> held;
-
-std::mutex watchLock;
-std::condition_variable watchWake;
-bool started = false;
-std::thread watch;
 
 bool UserAskedForDiagnostics()
 {
@@ -117,19 +99,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         GiveUp(NoWindowSystem(platform::Requested(), platform::ChosenByUser()));
 }
 
-void WaitForAnswer()
+void GiveUpWaiting(Awaited what)
 {
-    std::unique_lock lock(watchLock);
-    std::optional<std::uint64_t> sleeps = MainThreadSleeps();
-    auto asleepSince = std::chrono::steady_clock::now();
-    while (!watchWake.wait_for(lock, LookEvery, [] { return started; })) {
-        const std::optional<std::uint64_t> now = MainThreadSleeps();
-        if (!now || now != sleeps)
-            asleepSince = std::chrono::steady_clock::now();
-        else if (std::chrono::steady_clock::now() - asleepSince >= AnswerWait)
-            GiveUp(NoAnswer(AnswerWait));
-        sleeps = now;
-    }
+    GiveUp(what == Awaited::AccessibilityService ? NoAccessibilityAnswer(AnswerWait)
+                                                 : NoAnswer(AnswerWait));
 }
 
 bool FromWindowSystem(const HeldMessage& message)
@@ -143,18 +116,11 @@ void BeginDisplayCheck()
 {
     passAtOnce = UserAskedForDiagnostics();
     toolkitHandler = qInstallMessageHandler(HoldMessage);
-    watch = std::thread(WaitForAnswer);
+    BeginStartWatch(GiveUpWaiting);
 }
 
 void EndDisplayCheck()
 {
-    {
-        const std::lock_guard lock(watchLock);
-        started = true;
-    }
-    watchWake.notify_one();
-    watch.join();
-
     if (!QGuiApplication::primaryScreen())
         GiveUp(NoScreen(QGuiApplication::platformName(), platform::ChosenByUser()));
 

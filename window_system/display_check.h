@@ -5,9 +5,10 @@
 
 /// Call just before the application object is built. Until `EndDisplayCheck`, the toolkit's
 /// messages are held back (passed at once when the user asked for them with QT_DEBUG_PLUGINS or
-/// QT_LOGGING_RULES). If the toolkit then starts no window system, or the display does not answer
-/// within a few seconds, the program prints why in one line, after the toolkit's own messages
-/// where they help, and exits with status 1.
+/// QT_LOGGING_RULES). If the toolkit then starts no window system, the program prints why in one
+/// line, after the toolkit's own messages where they help, and exits with status 1. The start
+/// watch begins, awaiting the display: until `EndStartWatch`, a display (or whatever `Await` names)
+/// that leaves the program waiting a few seconds for an answer ends it the same way.
 void BeginDisplayCheck();
 
 /// Call once the application object is built. Ends the program as above if the window system

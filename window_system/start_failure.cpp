@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Why no window could open, in the one line the program says before it ends: a display that
-// cannot be reached or does not answer, a plug-in of the toolkit that does not load, or a window
-// system the toolkit does not know.
+// cannot be reached or does not answer, a plug-in of the toolkit that does not load, a window
+// system the toolkit does not know, or the desktop's accessibility service that does not answer.
 //
 // The toolkit says only that a plug-in "could not load ... even though it was found", both when
 // its library fails to load and when it loads and finds no display; the plug-in loader tells
@@ -148,6 +148,14 @@ StartFailure NoScreen(const QString& system, bool chosenByUser)
 StartFailure NoAnswer(std::chrono::seconds waited)
 {
     return Failure(QStringLiteral("l'affichage graphique ne répond pas (aucune réponse en %1 s).")
+                       .arg(waited.count()),
+                   false);
+}
+
+StartFailure NoAccessibilityAnswer(std::chrono::seconds waited)
+{
+    return Failure(QStringLiteral("le service d'accessibilité du bureau ne répond pas sur le bus "
+                                  "de session D-Bus (aucune réponse en %1 s).")
                        .arg(waited.count()),
                    false);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Why no window could open, in the one line the program says before it ends: a display that
-// cannot be reached or does not answer, a plug-in of the toolkit that does not load, or a window
-// system the toolkit does not know.
+// cannot be reached or does not answer, a plug-in of the toolkit that does not load, a window
+// system the toolkit does not know, or the desktop's accessibility service that does not answer.
 #pragma once
 
 #include <QByteArray>
@@ -29,3 +29,7 @@ StartFailure NoScreen(const QString& system, bool chosenByUser);
 
 /// The display accepted the connection and did not answer within `waited`.
 StartFailure NoAnswer(std::chrono::seconds waited);
+
+/// The desktop's accessibility service, asked over the session bus, did not answer within
+/// `waited`.
+StartFailure NoAccessibilityAnswer(std::chrono::seconds waited);

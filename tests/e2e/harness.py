@@ -142,7 +142,7 @@ NO_SESSION_BUS = "unix:path=/dev/null/no-session-bus"
 
 def clean_environment(**settings):
     """The test's environment without display, locale, session bus or Qt settings of the machine,
-    plus `settings`."""
+    plus `settings`, where None leaves a variable unset."""
     env = {
         k: v
         for k, v in os.environ.items()
@@ -152,7 +152,7 @@ def clean_environment(**settings):
     env["LANG"] = "C.UTF-8"
     env["DBUS_SESSION_BUS_ADDRESS"] = NO_SESSION_BUS
     env.update(settings)
-    return env
+    return {k: v for k, v in env.items() if v is not None}
 
 
 def run_test(body):

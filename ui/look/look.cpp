@@ -19,11 +19,20 @@ namespace look
 namespace
 {
 
+// The installed families, listed once: the program adds no font while it runs, and Qt builds a
+// new list of every installed family at each request, which on a desktop with a thousand fonts
+// costs as much as a font face.
+const QStringList& InstalledFamilies()
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed;
+}
+
 // The family itself when installed, else its first installed stand-in, else the family as asked
 // (fontconfig then picks a fallback). Naming an installed family spares Qt a fallback search.
 QString InstalledFamily(const QString& family)
 {
-    const QStringList installed = QFontDatabase::families();
+    const QStringList& installed = InstalledFamilies();
     QStringList candidates = QFont::substitutes(family);
     candidates.prepend(family);
     for (const QString& candidate : std::as_const(candidates))

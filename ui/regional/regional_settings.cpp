@@ -34,5 +34,9 @@ QString DecimalSeparator(const QLocale& locale)
     const QString separator = locale.decimalPoint();
     if (separator.isEmpty())
         return QStringLiteral(".");
+    // The point and the comma are in every text font: only another separator is looked for, a
+    // search through every installed font.
+    if (separator == u'.' || separator == u',')
+        return separator;
     return SomeInstalledFontHas(separator) ? separator : QStringLiteral(",");
 }
