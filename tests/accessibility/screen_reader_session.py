@@ -25,9 +25,11 @@ LOCALE = "fr_FR.UTF-8"
 # loaded machine, but once running they speak within a second.
 SPEECH_S = 10.0 if SANITIZED else 5.0
 
+# A line of speech-dispatcher's log: when it was written, and what it says.
+_LOG_LINE = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +(?P<what>.*)$",
+                       re.MULTILINE)
 # What speech-dispatcher hands its output module, which is what the speech engine reads.
-_ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Command sent to "
-                           r"output module: \|(?P<ssml><speak>.*</speak>)\|", re.MULTILINE)
+_ENGINE_INPUT = re.compile(r"Command sent to output module: \|(?P<ssml><speak>.*</speak>)\|")
 _SSML_TAG = re.compile(r"<[^>]+>")
 # What Orca says it speaks, in its debug log.
 _ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
@@ -35,8 +37,7 @@ _ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
 _PRESS_TAKEN = re.compile(r"^\^{5} (?:PROCESS|FINISHED \S+) OBJECT EVENT mouse:button:1p \^{5}$",
                           re.MULTILINE | re.IGNORECASE)
 # A client of speech-dispatcher asking it to stop speaking and drop what it holds.
-_CANCEL = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Cancel received",
-                     re.MULTILINE)
+_CANCEL = re.compile(r"Cancel received")
 
 # How much of Orca's debug log a failed test shows.
 ORCA_LOG_TAIL = 200
@@ -70,6 +71,7 @@ class ScreenReaderSession(Session):
         self._spoken = []  # what the speech engine received, read from its log up to _log_read
         self._cancels = []  # when speech was cut short, from the same log
         self._log_read = 0
+        self._last_stamp = 0.0  # when the last line read was written
 
     # ---- Start and end.
 
@@ -234,11 +236,26 @@ class ScreenReaderSession(Session):
         data = data[:data.rfind(b"\n") + 1]
         self._log_read += len(data)
         text = data.decode(errors="replace")
-        self._spoken += [Utterance(_when(m["time"], m["micro"]),
-                                   html.unescape(_SSML_TAG.sub("", m["ssml"])))
-                         for m in _ENGINE_INPUT.finditer(text)]
-        self._cancels += [_when(m["time"], m["micro"]) for m in _CANCEL.finditer(text)]
+        for line in _LOG_LINE.finditer(text):
+            when = self._stamp(line["time"], line["micro"])
+            if engine_input := _ENGINE_INPUT.match(line["what"]):
+                said = html.unescape(_SSML_TAG.sub("", engine_input["ssml"]))
+                self._spoken.append(Utterance(when, said))
+            elif _CANCEL.match(line["what"]):
+                self._cancels.append(when)
         return list(self._spoken)
+
+    def _stamp(self, stamp, micro):
+        """When a line of speech-dispatcher's log was written. It takes a line's seconds from the
+        kernel's coarse clock, which may still give the last second for a few milliseconds after
+        a new one began, and its microseconds from the precise clock: such a line looks written a
+        second before the lines before it. The lines are written in order: a line stamped before
+        the one before it was written a second later than its stamp."""
+        when = _when(stamp, micro)
+        if when < self._last_stamp:
+            when += 1.0
+        self._last_stamp = max(self._last_stamp, when)
+        return when
 
     def cancels(self):
         """When speech-dispatcher was told to cut short what it was saying, in order."""

@@ -57,8 +57,8 @@ class Form1KeyboardTest : public QObject
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("open");
-        const QList<std::pair<const char*, Qt::Key>> keys{
-            {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+        const QList<std::pair<const char*, Qt::Key>> keys{{"Space", Qt::Key_Space},
+                                                          {"Return", Qt::Key_Return}};
         for (const auto& [name, key] : keys) {
             // The coin given leaves the purse.
             QTest::addRow("%s on a coin", name) << "Image1(2)" << int{key} << "Image1(2)" << false;
@@ -85,6 +85,32 @@ class Form1KeyboardTest : public QObject
         QCOMPARE(rig.Control(shown)->isVisible(), open);
         if (control.startsWith(QLatin1String("Image1")))
             QCOMPARE(rig.Text(QStringLiteral("Text1")), "0,50 €");
+    }
+
+    void keypadEnterPressesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a coin") << "Image1(2)";
+        QTest::newRow("Niveau") << "Label7";
+        QTest::newRow("Info") << "Label6";
+    }
+
+    // A screen reader's own key (Orca's where-am-I and status bar), which reaches the window when
+    // the screen reader is slow to take it.
+    void keypadEnterPressesNothing()
+    {
+        QFETCH(QString, control);
+        KeyboardRig rig;
+        rig.TabTo(control);
+
+        rig.Key(Qt::Key_Enter);
+
+        QCOMPARE(rig.FocusName(), control);
+        QVERIFY(rig.Shown(control));
+        QVERIFY(!rig.Shown(QStringLiteral("Frame2")));
+        const QWidget* info = rig.Control(QStringLiteral("Dialog"));
+        QVERIFY(!info || !info->isVisible());
+        QCOMPARE(rig.Text(QStringLiteral("Text1")), QString());
     }
 
     void heldReturnPressesOnce()

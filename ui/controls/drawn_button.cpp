@@ -14,7 +14,10 @@ DrawnButton::DrawnButton(QWidget* parent) : QAbstractButton(parent)
 
 void DrawnButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    // The keypad's Enter is left alone: it is a screen reader's own key (Orca's where-am-I and
+    // status bar commands), which Qt passes on to the program when the screen reader is slow to
+    // take it, and it must not pay a coin then.
+    if (event->key() != Qt::Key_Return) {
         QAbstractButton::keyPressEvent(event);
         return;
     }

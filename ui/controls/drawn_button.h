@@ -7,9 +7,10 @@
 class QPainter;
 
 /// A button whose subclass draws its face. It takes the keyboard focus from Tab only, so that a
-/// click leaves the focus where it was; Space (as for every Qt button), Return and Enter press
-/// it. While it has the focus it shows the classic dotted rectangle around `FocusRect()`, in the
-/// colour that stands out from its palette's Window colour, the colour behind it.
+/// click leaves the focus where it was; Space (as for every Qt button) and Return press it, the
+/// keypad's Enter does not. While it has the focus it shows the classic dotted rectangle around
+/// `FocusRect()`, in the colour that stands out from its palette's Window colour, the colour behind
+/// it.
 class DrawnButton : public QAbstractButton
 {
     Q_OBJECT
