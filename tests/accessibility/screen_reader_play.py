@@ -8,28 +8,20 @@ import re
 import time
 
 from harness import PATIENCE_S, Inconclusive, check, wait_for
+from purse import EXERCISE_LENGTH, VALUES, payment, value
 from screen_reader_session import SPEECH_S
+from speech_service import spoken_amount
 
-# The coins of a row from left to right, in cents; the second row repeats them.
-VALUES = [200, 100, 50, 20, 10]
+# The coins of a row from left to right as a screen reader names them; the second row repeats
+# them.
 NAMES = ["pièce de 2 euros", "pièce de 1 euro", "pièce de 50 centimes", "pièce de 20 centimes",
          "pièce de 10 centimes"]
 ROWS = ["Porte-monnaie, première rangée.", "Porte-monnaie, deuxième rangée."]
-EXERCISE_LENGTH = 20
 FINISHED = "Bravo ! Tu as terminé l'exercice."
 PAY = "Clique sur les pièces qu'il te faut pour payer"
 # "Essaie autrement." stays this long, with nothing more to say.
 OVERSHOOT_PAUSE_S = 3.0
 AMOUNT = re.compile(r"^(\d+),(\d\d) €$")
-
-
-def spoken_amount(cents):
-    """An amount in the words a French speaker says it."""
-    euros, rest = divmod(cents, 100)
-    if euros == 0:
-        return "0 euro" if rest == 0 else f"{rest} centime" + ("s" if rest >= 2 else "")
-    said = f"{euros} euro" + ("s" if euros >= 2 else "")
-    return f"{said} {rest}" if rest else said
 
 
 class Desktop:
@@ -119,18 +111,10 @@ class Player:
     def coins_in_purse(self):
         return [i for i in range(self.level * len(VALUES)) if i not in self.given]
 
-    def value(self, index):
-        return VALUES[index % len(VALUES)]
-
     def payment(self):
         """The coins of the purse that pay the rest of the price, the largest first."""
-        rest = self.price - self.total
-        coins = []
-        for index in sorted(self.coins_in_purse(), key=lambda i: (-self.value(i), i)):
-            if self.value(index) <= rest:
-                coins.append(index)
-                rest -= self.value(index)
-        check(rest == 0, f"the purse cannot pay {self.price - self.total} cents")
+        coins = payment(self.price - self.total, self.coins_in_purse())
+        check(coins is not None, f"the purse cannot pay {self.price - self.total} cents")
         return coins
 
     def pay(self):
@@ -151,7 +135,7 @@ class Player:
     def take(self, index):
         """Counts coin `index` as given."""
         self.given.add(index)
-        self.total += self.value(index)
+        self.total += value(index)
 
     def hear_outcome(self, since):
         """Checks what is said once the last coin taken was given: the new total, or the

@@ -5,55 +5,31 @@ speaking French through espeak-ng into a null ALSA sink with its log at level 5,
 debug log, in a French locale of its own; then the program. Everything runs on private sockets
 and folders and is ended, by process id, however the test ends."""
 
-import ctypes
-import html
 import os
 import pty
 import re
-import signal
 import subprocess
 import threading
 import time
 import tty
-from datetime import datetime
 
 from gi.repository import Gio, GLib
-from harness import PATIENCE_S, SANITIZED, Session, _die_with_parent, check, wait_for
+from harness import (PATIENCE_S, SANITIZED, Session, _die_with_parent, become_subreaper, check,
+                     descendants, kill, reap, wait_for)
+from speech_service import SpeechLog, configure
 
 LOCALE = "fr_FR.UTF-8"
 # How long a change may take to be spoken: Orca and speech-dispatcher are slow to start on a
 # loaded machine, but once running they speak within a second.
 SPEECH_S = 10.0 if SANITIZED else 5.0
 
-# A line of speech-dispatcher's log: when it was written, and what it says.
-_LOG_LINE = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +(?P<what>.*)$",
-                       re.MULTILINE)
-# What speech-dispatcher hands its output module, which is what the speech engine reads.
-_ENGINE_INPUT = re.compile(r"Command sent to output module: \|(?P<ssml><speak>.*</speak>)\|")
-_SSML_TAG = re.compile(r"<[^>]+>")
 # What Orca says it speaks, in its debug log.
 _ORCA_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]|$)", re.MULTILINE)
 # Orca's debug log once it has handled a press of the left mouse button (Orca 43, then 48).
 _PRESS_TAKEN = re.compile(r"^\^{5} (?:PROCESS|FINISHED \S+) OBJECT EVENT mouse:button:1p \^{5}$",
                           re.MULTILINE | re.IGNORECASE)
-# A client of speech-dispatcher asking it to stop speaking and drop what it holds.
-_CANCEL = re.compile(r"Cancel received")
-
 # How much of Orca's debug log a failed test shows.
 ORCA_LOG_TAIL = 200
-
-_PR_SET_CHILD_SUBREAPER = 36
-
-
-class Utterance:
-    """One text the speech engine received, and when."""
-
-    def __init__(self, when, text):
-        self.when = when
-        self.text = text
-
-    def __repr__(self):
-        return repr(self.text)
 
 
 class ScreenReaderSession(Session):
@@ -68,16 +44,12 @@ class ScreenReaderSession(Session):
         self._orca = None
         self._orca_log = None
         self._pty = None
-        self._spoken = []  # what the speech engine received, read from its log up to _log_read
-        self._cancels = []  # when speech was cut short, from the same log
-        self._log_read = 0
-        self._last_stamp = 0.0  # when the last line read was written
+        self._speech = SpeechLog(self._folder("logs"))
 
     # ---- Start and end.
 
     def _start_servers(self):
-        # Processes whose parent dies come to this one, which ends them all by their ids.
-        ctypes.CDLL(None).prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        become_subreaper()
         self._make_folders()
         super()._start_servers()
         self._start_session_bus()
@@ -91,7 +63,7 @@ class ScreenReaderSession(Session):
         self._start_orca()
 
     def _make_folders(self):
-        for name in ("home", "config/speech-dispatcher", "data", "cache", "locale", "logs",
+        for name in ("home", "config", "data", "cache", "locale", "logs",
                      "bin"):
             os.makedirs(self._folder(name), exist_ok=True)
         os.makedirs(self._folder("runtime"), mode=0o700, exist_ok=True)
@@ -102,16 +74,7 @@ class ScreenReaderSession(Session):
         check(done.returncode in (0, 1) and os.path.isdir(
             os.path.join(self._folder("locale"), LOCALE)),
             f"localedef could not make {LOCALE}: {done.stderr.strip()}")
-        # Sound goes nowhere.
-        with open(os.path.join(self._folder("home"), ".asoundrc"), "w") as config:
-            config.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
-        # speech-dispatcher as installed, logging everything, French, through espeak-ng.
-        with open("/etc/speech-dispatcher/speechd.conf") as installed:
-            config = installed.read()
-        with open(self._folder("config/speech-dispatcher/speechd.conf"), "w") as mine:
-            mine.write(config + f'\nLogLevel 5\nLogDir "{self._folder("logs")}"\n'
-                       'DefaultModule espeak-ng\nDefaultLanguage "fr"\n'
-                       'AudioOutputMethod "alsa"\n')
+        configure(self._folder("home"), self._folder("config"), self._folder("logs"))
         # Orca will not start while another Orca of the same user runs, which it asks pgrep:
         # this one belongs to the test alone.
         shim = self._folder("bin/pgrep")
@@ -166,10 +129,10 @@ class ScreenReaderSession(Session):
         # The helpers and whatever they started in turn (the accessibility bus and its
         # registry, speech-dispatcher's output module, dconf), the latest first.
         for helper in reversed(self._helpers):
-            for pid in [*_descendants(helper.pid), helper.pid]:
-                _kill(pid)
+            for pid in [*descendants(helper.pid), helper.pid]:
+                kill(pid)
             helper.wait()
-        _reap()
+        reap()
         for end in self._pty or ():
             os.close(end)
         if kind is not None and kind is not SystemExit:
@@ -225,42 +188,11 @@ class ScreenReaderSession(Session):
 
     def spoken(self):
         """Every text the speech engine received so far, in order."""
-        path = os.path.join(self._folder("logs"), "speech-dispatcher.log")
-        try:
-            with open(path, "rb") as log:
-                log.seek(self._log_read)
-                data = log.read()
-        except FileNotFoundError:
-            return []
-        # Whole lines only: the last may still be being written.
-        data = data[:data.rfind(b"\n") + 1]
-        self._log_read += len(data)
-        text = data.decode(errors="replace")
-        for line in _LOG_LINE.finditer(text):
-            when = self._stamp(line["time"], line["micro"])
-            if engine_input := _ENGINE_INPUT.match(line["what"]):
-                said = html.unescape(_SSML_TAG.sub("", engine_input["ssml"]))
-                self._spoken.append(Utterance(when, said))
-            elif _CANCEL.match(line["what"]):
-                self._cancels.append(when)
-        return list(self._spoken)
-
-    def _stamp(self, stamp, micro):
-        """When a line of speech-dispatcher's log was written. It takes a line's seconds from the
-        kernel's coarse clock, which may still give the last second for a few milliseconds after
-        a new one began, and its microseconds from the precise clock: such a line looks written a
-        second before the lines before it. The lines are written in order: a line stamped before
-        the one before it was written a second later than its stamp."""
-        when = _when(stamp, micro)
-        if when < self._last_stamp:
-            when += 1.0
-        self._last_stamp = max(self._last_stamp, when)
-        return when
+        return self._speech.spoken()
 
     def cancels(self):
         """When speech-dispatcher was told to cut short what it was saying, in order."""
-        self.spoken()
-        return list(self._cancels)
+        return self._speech.cancels()
 
     def wait_for_speech(self, since, words, timeout=SPEECH_S):
         """Waits until a text the engine received after the first `since` texts contains
@@ -313,46 +245,3 @@ class ScreenReaderSession(Session):
         check(self.tool("xdotool", "key", "--delay", "100", *keys) is not None,
               f"xdotool could not press {keys}")
 
-
-def _when(stamp, micro):
-    # speech-dispatcher writes "Sun Dec 13 10:47:34 2026 : 278749"; the day name is not needed.
-    moment = datetime.strptime(stamp.split(" ", 1)[1], "%b %d %H:%M:%S %Y")
-    return moment.timestamp() + int(micro) / 1e6
-
-
-def _descendants(pid):
-    """The ids of the processes `pid` started, and of those they started, deepest first."""
-    found = []
-    for task in _tasks(pid):
-        try:
-            with open(f"/proc/{pid}/task/{task}/children") as children:
-                for child in children.read().split():
-                    found = _descendants(int(child)) + [int(child)] + found
-        except OSError:
-            pass
-    return found
-
-
-def _tasks(pid):
-    try:
-        return os.listdir(f"/proc/{pid}/task")
-    except OSError:
-        return []
-
-
-def _kill(pid):
-    try:
-        os.kill(pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-
-
-def _reap():
-    """Collects the processes that came to this one when their parents ended."""
-    while True:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            return

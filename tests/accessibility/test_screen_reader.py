@@ -13,15 +13,12 @@ program must write nothing on its standard output or error.
 import re
 import time
 
-from harness import COINS, PATIENCE_S, centre, check, run_test, wait_for
+from harness import PATIENCE_S, centre, check, run_test, wait_for
+from purse import LEVEL_OPTIONS, NIVEAU_LABEL, coin_centre
 from screen_reader_play import (EXERCISE_LENGTH, FINISHED, NAMES, VALUES, Player, run_steps,
                                 spoken_amount, start)
 from screen_reader_session import SPEECH_S, ScreenReaderSession
 
-# The second row of coins lies ROW_GAP pixels under the first.
-ROW_GAP = 80
-NIVEAU_LABEL = (428, 80, 85, 25)  # Label7
-LEVEL_OPTIONS = [(432, 124, 73, 21), (432, 144, 73, 21)]  # Option1(0), Option1(1)
 FERMER_LABEL = (452, 168, 37, 17)  # Label9
 # What Orca says as it leaves its flat review (Orca 43 and 48 alike).
 LEAVING_FLAT_REVIEW = "Désactivation du curseur de balayage."
@@ -32,11 +29,6 @@ STOPS_BEFORE_PANEL = 1 + 2 * len(VALUES) + 4
 # them, as the focus reaches it.
 STOPS = (*NAMES, "Quitter", "choisir le niveau", "Info", "total payé", "score", "Niveau ",
          "Fermer")
-
-
-def coin_centre(index):
-    x, y = centre(COINS[index % len(VALUES)])
-    return x, y + ROW_GAP * (index // len(VALUES))
 
 
 class Play(Player):

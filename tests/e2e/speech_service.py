@@ -9,14 +9,18 @@ import os
 import re
 from datetime import datetime
 
+# A line of speech-dispatcher's log, with the lines that continue it: when it was written, and
+# what it says.
+_LOG_LINE = re.compile(
+    r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +(?P<what>.*(?:\n(?!\[).*)*)", re.MULTILINE)
 # What speech-dispatcher hands its output module, which is what the speech engine reads, the
 # voice's settings it hands over before (rate, language...), and how the module reports the end
 # of a text: said to its end, or stopped.
-_ENGINE_INPUT = re.compile(r"^\[(?P<time>[^\]]+?) : (?P<micro>\d+)\] speechd: +Command sent to "
-                           r"output module: \|(?P<ssml><speak>.*</speak>)\|", re.MULTILINE)
+_ENGINE_INPUT = re.compile(r"Command sent to output module: \|(?P<ssml><speak>.*</speak>)\|")
 _ENGINE_SETTINGS = re.compile(r"Command sent to output module: \|(?P<settings>pitch=[^|]*)\|")
-_ENGINE_END = re.compile(r"^\[[^\]]+\] speechd: +Event from output module while speaking: "
-                         r"\|70(?P<code>[23]) ", re.MULTILINE)
+_ENGINE_END = re.compile(r"Event from output module while speaking: \|70(?P<code>[23]) ")
+# A client asking the service to stop speaking and drop what it holds.
+_CANCEL = re.compile(r"Cancel received")
 _SSML_TAG = re.compile(r"<[^>]+>")
 
 # How the output module ended a text.
@@ -62,7 +66,9 @@ class SpeechLog:
         self._path = os.path.join(logs, "speech-dispatcher.log")
         self._read = 0
         self._spoken = []
+        self._cancels = []  # when speech was cut short
         self._settings = {}
+        self._last_stamp = 0.0  # when the last line read was written
 
     def spoken(self):
         """Every text the speech engine received so far, in order."""
@@ -72,23 +78,45 @@ class SpeechLog:
                 data = log.read()
         except FileNotFoundError:
             return []
-        # Whole lines only: the last may still be being written.
+        # Whole lines only, and whole entries: an entry quotes what went by between two bars,
+        # over several lines at times.
         data = data[:data.rfind(b"\n") + 1]
+        last = data.rfind(b"\n[") + 1
+        if data[last:].count(b"|") % 2:
+            data = data[:last]
         self._read += len(data)
-        text = data.decode(errors="replace")
-        found = [(m.start(), m) for pattern in (_ENGINE_INPUT, _ENGINE_SETTINGS, _ENGINE_END)
-                 for m in pattern.finditer(text)]
-        for _, match in sorted(found, key=lambda place: place[0]):
-            if match.re is _ENGINE_SETTINGS:
-                self._settings = dict(line.split("=", 1) for line in
-                                      match["settings"].splitlines() if "=" in line)
-            elif match.re is _ENGINE_INPUT:
-                self._spoken.append(Utterance(_when(match["time"], match["micro"]),
-                                              html.unescape(_SSML_TAG.sub("", match["ssml"])),
-                                              self._settings))
-            elif self._spoken and self._spoken[-1].ended is None:
-                self._spoken[-1].ended = WHOLE if match["code"] == "2" else STOPPED
+        for line in _LOG_LINE.finditer(data.decode(errors="replace")):
+            when = self._stamp(line["time"], line["micro"])
+            what = line["what"]
+            if settings := _ENGINE_SETTINGS.match(what):
+                self._settings = dict(setting.split("=", 1) for setting in
+                                      settings["settings"].splitlines() if "=" in setting)
+            elif engine_input := _ENGINE_INPUT.match(what):
+                self._spoken.append(Utterance(when, html.unescape(
+                    _SSML_TAG.sub("", engine_input["ssml"])), self._settings))
+            elif end := _ENGINE_END.match(what):
+                if self._spoken and self._spoken[-1].ended is None:
+                    self._spoken[-1].ended = WHOLE if end["code"] == "2" else STOPPED
+            elif _CANCEL.match(what):
+                self._cancels.append(when)
         return list(self._spoken)
+
+    def cancels(self):
+        """When speech-dispatcher was told to cut short what it was saying, in order."""
+        self.spoken()
+        return list(self._cancels)
+
+    def _stamp(self, stamp, micro):
+        """When a line of the log was written. speech-dispatcher takes a line's seconds from the
+        kernel's coarse clock, which may still give the last second for a few milliseconds after
+        a new one began, and its microseconds from the precise clock: such a line looks written a
+        second before the lines before it. The lines are written in order: a line stamped before
+        the one before it was written a second later than its stamp."""
+        when = _when(stamp, micro)
+        if when < self._last_stamp:
+            when += 1.0
+        self._last_stamp = max(self._last_stamp, when)
+        return when
 
 
 def spoken_amount(cents):
