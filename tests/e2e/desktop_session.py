@@ -133,11 +133,8 @@ class DesktopSession(Session):
 
     def environment(self, **settings):
         keep = {k: v for k, v in self._addresses.items() if k in ("WAYLAND_DISPLAY", "XAUTHORITY")}
-        env = super().environment(XDG_CURRENT_DESKTOP=self.desktop, XDG_SESSION_TYPE="wayland",
-                                  **keep, **settings)
-        if self.display is None:
-            del env["DISPLAY"]
-        return env
+        return super().environment(XDG_CURRENT_DESKTOP=self.desktop, XDG_SESSION_TYPE="wayland",
+                                   **keep, **settings)
 
     def start_accessible(self):
         """Starts the program on the session's bus, its controls published to AT-SPI."""

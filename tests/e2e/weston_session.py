@@ -107,10 +107,7 @@ class WestonSession(Session):
     def environment(self, **settings):
         """The program's environment: the Wayland display through the proxy, and the X display
         when there is one."""
-        env = super().environment(**{"WAYLAND_DISPLAY": PROXY, **settings})
-        if self.display is None:
-            del env["DISPLAY"]
-        return env
+        return super().environment(**{"WAYLAND_DISPLAY": PROXY, **settings})
 
     def click(self, window, point):
         """A left click at `point` in an X11 window. Weston's headless XWayland has no pointer:
